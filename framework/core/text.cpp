@@ -1,0 +1,84 @@
+#include "framework/core/text.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace arvel {
+
+int32_t AtoL(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && IsCBlank(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  uint32_t value = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    value = value * 10u + static_cast<uint32_t>(text[i] - '0');
+    ++i;
+  }
+  if (negative) value = 0u - value;
+  return Wrap32(value);
+}
+
+int32_t AtoL(const char* text) { return text ? AtoL(std::string_view(text)) : 0; }
+
+int16_t AtoI16(std::string_view text) { return Narrow16(AtoL(text)); }
+
+size_t FormatBounded(char* buffer, size_t length, const char* format, ...) {
+  if (!buffer || length == 0) return 0;
+  va_list args;
+  va_start(args, format);
+  int n = std::vsnprintf(buffer, length, format, args);
+  va_end(args);
+  if (n < 0) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  size_t stored = static_cast<size_t>(n);
+  return stored < length ? stored : length - 1;
+}
+
+size_t CopyBounded(char* buffer, size_t length, std::string_view text) {
+  if (!buffer || length == 0) return 0;
+  size_t n = text.size() < length - 1 ? text.size() : length - 1;
+  if (n) std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+  return n;
+}
+
+std::string StrFormat(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string result;
+  if (n > 0) {
+    std::vector<char> buffer(static_cast<size_t>(n) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    result.assign(buffer.data(), static_cast<size_t>(n));
+  }
+  va_end(args);
+  return result;
+}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+int StrICmp(std::string_view a, std::string_view b) {
+  size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(AsciiLower(a[i]));
+    unsigned char y = static_cast<unsigned char>(AsciiLower(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+}  // namespace arvel

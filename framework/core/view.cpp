@@ -1,0 +1,11 @@
+#include "framework/core/view.h"
+
+#include "framework/core/document.h"
+
+TView::TView(TDocument& doc) : Doc(&doc) { doc.AttachView(this); }
+
+TView::~TView() {
+  if (Doc) Doc->DetachView(this);
+}
+
+bool TView::CanClose() { return !Doc || Doc->ViewCount() > 1 || Doc->CanClose(); }

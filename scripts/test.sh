@@ -1,0 +1,26 @@
+#!/bin/sh
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang) in build/sanitize, runs them all, and fails on any sanitizer report.
+set -e
+cd "$(dirname "$0")/.."
+sh scripts/deps.sh
+root=$(pwd)
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_COMPILER=clang++ -DARVEL_SANITIZE=ON -DARVEL_FUZZ=ON
+cmake --build build/sanitize
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+status=0
+rm -f build/sanitize/Testing/Temporary/LastTest.log
+sanitizer_report() {
+  grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: UndefinedBehaviorSanitizer" \
+    build/sanitize/Testing/Temporary/LastTest.log 2>/dev/null
+}
+(cd build/sanitize && ctest --output-on-failure -j2 --timeout 900) || status=$?
+if sanitizer_report; then
+  echo "A sanitizer reported an error: see build/sanitize/Testing/Temporary/LastTest.log"
+  status=1
+fi
+exit $status
