@@ -89,6 +89,7 @@ TView* TDocManager::CreateView(TDocument& doc, TDocTemplate* tpl) {
   if (!tpl) return nullptr;
   TView* view = tpl->ConstructView(doc);
   if (!view) return nullptr;
+  doc.UpdateViewTitles();
   PostViewCreated(*view);
   return view;
 }

@@ -60,6 +60,10 @@ class TDocument {
   bool NotifyViews(int event, const TNotice* item = nullptr, TView* exclude = nullptr);
   const std::vector<TView*>& GetViews() const { return Views; }
   int ViewCount() const { return static_cast<int>(Views.size()); }
+  // Gives every view the title (numbered when there are several). A view under
+  // construction cannot take it yet: the document manager calls this once the
+  // view exists.
+  void UpdateViewTitles();
 
   TDocManager* GetDocManager() const { return DocManager; }
   void SetDocManager(TDocManager* manager) { DocManager = manager; }
@@ -77,7 +81,6 @@ class TDocument {
   friend class TView;
   void AttachView(TView* view);
   void DetachView(TView* view);
-  void UpdateViewTitles();
 
   TDocument* ParentDoc;
   TDocManager* DocManager = nullptr;
