@@ -1,0 +1,68 @@
+#include "area/area_document.h"
+
+#include "area/help_data.h"
+#include "area/mob_reset.h"
+#include "area/mobile.h"
+#include "area/object.h"
+#include "area/room.h"
+#include "area/shop_data.h"
+
+const int16_t TAreaDocument::rev_dir[6] = {2, 3, 0, 1, 5, 4};
+
+TAreaDocument::TAreaDocument(TDocument* parent) : TFileDocument(parent) {}
+
+namespace {
+
+template <class Record>
+void DeleteAll(std::vector<Record*>& list) {
+  for (Record* record : list) delete record;
+  list.clear();
+}
+
+// Moves the entry at `index` out of `list`; null when outside.
+template <class Record>
+Record* TakeAt(std::vector<Record*>& list, int index) {
+  if (static_cast<unsigned>(index) >= list.size()) return nullptr;
+  Record* record = list[static_cast<size_t>(index)];
+  list.erase(list.begin() + index);
+  return record;
+}
+
+}  // namespace
+
+TAreaDocument::~TAreaDocument() {
+  DeleteAll(TheHelps);
+  DeleteAll(TheMobiles);
+  DeleteAll(TheObjects);
+  DeleteAll(TheRooms);
+  DeleteAll(TheShops);
+  // The mobile resets go with their 'M' lines.
+  DeleteAll(TheResets);
+  TheMobResets.clear();
+  RemovedRecords.clear();
+}
+
+TMercObj* TAreaDocument::TakeOutOfList(int nWhich, int index) {
+  TMercObj* record = nullptr;
+  switch (nWhich) {
+    case 0:
+      record = TakeAt(TheMobiles, index);
+      MobileVnums.Invalidate();
+      break;
+    case 1:
+      record = TakeAt(TheObjects, index);
+      ObjectVnums.Invalidate();
+      break;
+    case 2:
+      record = TakeAt(TheRooms, index);
+      RoomVnums.Invalidate();
+      break;
+    case 3: record = TakeAt(TheHelps, index); break;
+    case 4: record = TakeAt(TheShops, index); break;
+    case 5: record = TakeAt(TheResets, index); break;
+    case 6: return TakeAt(TheMobResets, index);
+    default: return nullptr;
+  }
+  if (record) RemovedRecords.emplace_back(record);
+  return record;
+}

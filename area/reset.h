@@ -1,0 +1,28 @@
+// One line of the area's reset section.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "area/merc_obj.h"
+
+// Names of the random object classes of 'C' and 'F' lines, by number.
+extern const char* const szRandomClass[4];
+
+class TReset : public TMercObj {
+ public:
+  // A new line is an empty comment line.
+  explicit TReset(TAreaDocument* doc) : TMercObj(doc) {}
+  TReset(const TReset&) = default;
+  TReset& operator=(const TReset&) = default;
+  bool operator==(const TReset& other) const;
+
+  // The command's text with the records it names, then the comment.
+  void GetName(char* buffer, int length) const override;
+
+  char command = '*';  // the reset letter; '*' a comment line
+  int16_t arg1 = 0;
+  int16_t arg2 = 0;
+  int16_t arg3 = 0;
+  std::string comment;  // for '*' the comment; else the rest of the line
+};
