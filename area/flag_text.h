@@ -1,0 +1,24 @@
+// The text form of a flag set: the decimal values of its set bits, lowest
+// first, joined by "|" ("1|4" for 5, "0" for none). The area document offers
+// these as its own static members.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "area/area_app.h"
+
+// The caller's buffer for Flags2Str: all 32 bits take 198 characters.
+inline constexpr size_t kFlagTextSize = 199;
+
+// The OR of the "|"-separated decimal numbers at the start of the text; the
+// first byte that is neither a digit nor "|" ends it ("12abc" gives 12, "-1"
+// gives 0). Digits wrap in 32 bits. Null gives 0.
+int32_t Str2Flag(const char* text);
+int32_t Str2Flag(std::string_view text);
+
+// Writes the text of `value` (bits 0 to 31) into `buffer`, which holds at
+// least kFlagTextSize bytes. The mode does not change the text.
+void Flags2Str(TAreaApp::currMode mode, char* buffer, int32_t value);
+std::string Flags2Str(TAreaApp::currMode mode, int32_t value);
