@@ -2,12 +2,15 @@
 // lists and keeps the defaults and next-vnum counters of new records.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "area/area_app.h"
 #include "area/vnum_index.h"
+#include "framework/core/byte_stream.h"
 #include "framework/core/file_document.h"
 
 class TMercObj;
@@ -18,6 +21,12 @@ class THelpData;
 class TShopData;
 class TReset;
 class TMobReset;
+class TMobProgData;
+class TLibrary;
+
+// Set to 0 when a file starts to be read, to 1 by the MOBprogram readers when
+// the file holds any MOBprogram.
+extern int fFoundMOBprog;
 
 class TAreaDocument : public TFileDocument {
  public:
@@ -34,6 +43,16 @@ class TAreaDocument : public TFileDocument {
   std::string name;       // from the #AREA section
   std::string shortname;  // kept empty
   int fIsOpen = 0;        // 1 once the area was opened; never reset
+  // The running application, whose settings (format mode, MOBprograms
+  // switch, type library) are read at each use. Set by Open (and Commit);
+  // null until then, or when no application runs.
+  TAreaApp* LoomworkApp = nullptr;
+  // For the load-error report: the section being read (at most
+  // kSectionLength characters) and the last record read completely (at most
+  // kLastSuccessLength).
+  std::string szSection;
+  std::string szLastSuccess;
+  TLibrary* m_Library = nullptr;  // never read: the application's serves
 
   int16_t nNextMobVNum = -1;
   int32_t nDefaultAction = 64;     // act flags of new mobiles
@@ -57,6 +76,79 @@ class TAreaDocument : public TFileDocument {
   // down 5).
   static const int16_t rev_dir[6];
 
+  // --- Opening (area_reader.cpp) ------------------------------------------
+  // With a path, the document takes it first. Without a document path this
+  // starts a new area: asks for the beginning vnum ("Enter beginning VNUM")
+  // until one from 1 to 32767 is given, false on Cancel. With a path it reads
+  // the file: every section, then fix_exits. A load error is shown in a box
+  // captioned "Unhandled Exception" and gives false. Sets LoomworkApp to the
+  // running application first. The mode is not used.
+  bool Open(int mode, const char* path = nullptr) override;
+  bool IsOpen() override { return fIsOpen != 0; }
+
+  // The settings read through LoomworkApp; without an application, those an
+  // application starts with (Gloamreach, MOBprograms on, no library).
+  TAreaApp::currMode AppMode() const;
+  int AppMOBprograms() const;
+  TLibrary* AppLibrary() const;
+
+  static constexpr size_t kSectionLength = 63;
+  static constexpr size_t kLastSuccessLength = 255;
+  // Longest word fread_word returns; a longer one is a load error.
+  static constexpr size_t kWordLength = 159;
+
+  // --- Section loaders (load_*.cpp) ----------------------------------------
+  // Each reads its section up to its end marker; any error raises the load
+  // report (TXOwl) through SyntaxError.
+  void load_area(TByteInStream& in);
+  void load_helps(TByteInStream& in);
+  void load_mobiles(TByteInStream& in, TAreaApp::currMode mode);
+  void LoadMobile(TMobile* mobile, int16_t vnum, TByteInStream& in);
+  void mprog_read_programs(TByteInStream& in, TMobile* mobile);
+  // Reads the program file `file` into `program` and further programs;
+  // every program but the last is appended to the mobile, the last comes
+  // back for the caller to append.
+  std::unique_ptr<TMobProgData> mprog_file_read(const std::string& file, std::unique_ptr<TMobProgData> program,
+                                                TMobile* mobile);
+  void load_mobprogs(TByteInStream& in);
+  void load_objects(TByteInStream& in, TAreaApp::currMode mode);
+  void LoadObject(TObject* object, int16_t vnum, TByteInStream& in);
+  void load_rooms(TByteInStream& in, TAreaApp::currMode mode);
+  void load_resets(TByteInStream& in);
+  void load_shops(TByteInStream& in);
+  void load_specials(TByteInStream& in);
+  // Connects every exit in use to its room of this area; a room without
+  // any exit gets the room flag 0x4.
+  void fix_exits();
+
+  // --- Tokenizer (area_tokenizer.cpp) --------------------------------------
+  // The next non-blank byte; at the end of the file the byte 0xFF.
+  static char fread_letter(TByteInStream& in);
+  // A signed decimal number; "|" adds the next one.
+  int32_t fread_number(TByteInStream& in, const char* op);
+  // The bytes up to the next "~" (leading blanks skipped), whole.
+  std::string fread_string(TByteInStream& in, const char* op);
+  // The rest of the line, without its line end; the following line ends
+  // are consumed too. Stops at the end of the file.
+  static std::string fread_to_eol(TByteInStream& in);
+  // A blank-delimited or quoted word of at most kWordLength bytes.
+  std::string fread_word(TByteInStream& in, const char* op);
+  // A flag value in letters and/or digits; "|" adds, "-" negates.
+  int32_t fread_flag(TByteInStream& in, const char* op);
+  static int32_t flag_convert(char letter);
+  // Raises the load report for the position of `in` (line 0 without a
+  // stream, or on a broken one). Never returns.
+  [[noreturn]] void SyntaxError(TByteInStream* in, const std::string& op, const std::string& bug);
+  // The five-line report text, as SyntaxError raises it.
+  std::string LoadReport(const std::string& op, int line, const std::string& bug) const;
+
+  // --- Flag texts ------------------------------------------------------------
+  // The OR of the "|"-separated decimal numbers of the text.
+  static int32_t Str2Flag(const char* text);
+  // The set bits of `value` as decimal values joined by "|" ("0" for none)
+  // into a buffer of at least kFlagTextSize (199) bytes.
+  static void Flags2Str(TAreaApp::currMode mode, char* buffer, int32_t value);
+
   // --- Look-ups by vnum (area_document_vnums.cpp) -------------------------
   // The first record of this area's list with that vnum, or null; the
   // document is opened first when it is not open yet (null when that fails).
@@ -79,6 +171,19 @@ class TAreaDocument : public TFileDocument {
   size_t RemovedCount() const { return RemovedRecords.size(); }
 
  private:
+  // The section loop of Open: sections up to the one whose word begins
+  // with "$".
+  void ReadSections(TByteInStream& in);
+  // Notes the last record read completely, for the load report.
+  void SetLastSuccess(const std::string& text);
+  // A record of vnum `vnum` was read: raises its kind's counter `own`, and
+  // on the first such record also the other counters still at -1.
+  void RaiseNextVnum(int16_t& own, int16_t vnum);
+  // The lines of a room's "T" block, after its letter.
+  void ReadTextFlags(TByteInStream& in, TRoom& room);
+  // Appends a program to the mobile's list, which then owns it.
+  void AddMobProg(TMobile* mobile, std::unique_ptr<TMobProgData> program);
+
   // Opens the document for an operation that needs its contents; false when
   // the open failed or was cancelled.
   bool EnsureOpen();

@@ -1,0 +1,184 @@
+// The reading primitives of the area-file reader and the load-error report.
+//
+// Texts and lines are collected into growable strings and accepted whole,
+// whatever their length. Chains of "|" and "-" are read in loops, not by
+// recursion, so a long chain in a damaged file cannot exhaust the stack.
+#include <cstdint>
+#include <string>
+
+#include "area/area_document.h"
+#include "area/flag_text.h"
+#include "framework/core/text.h"
+#include "framework/core/txowl.h"
+
+namespace {
+
+constexpr int kEnd = TByteInStream::End;
+
+bool IsBlank(int c) { return c != kEnd && arvel::IsCBlank(static_cast<unsigned char>(c)); }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsUpper(int c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(int c) { return c >= 'a' && c <= 'z'; }
+
+int SkipBlanks(TByteInStream& in) {
+  int c;
+  do {
+    c = in.get();
+  } while (IsBlank(c));
+  return c;
+}
+
+// Leaves a byte that ended a token for the next read; a space is consumed.
+void PutBackUnlessSpace(TByteInStream& in, int c) {
+  if (c != ' ' && c != kEnd) in.putback();
+}
+
+}  // namespace
+
+char TAreaDocument::fread_letter(TByteInStream& in) {
+  int c = SkipBlanks(in);
+  return c == kEnd ? static_cast<char>(0xFF) : static_cast<char>(c);
+}
+
+int32_t TAreaDocument::fread_number(TByteInStream& in, const char* op) {
+  int32_t total = 0;
+  for (;;) {
+    int c = SkipBlanks(in);
+    bool negative = false;
+    if (c == '+') {
+      c = in.get();
+    } else if (c == '-') {
+      negative = true;
+      c = in.get();
+    }
+    if (!IsDigit(c)) SyntaxError(&in, op, "Bad number format");
+    int32_t number = 0;
+    while (IsDigit(c)) {
+      number = arvel::AddWrap(arvel::MulWrap(number, 10), c - '0');
+      c = in.get();
+    }
+    if (negative) number = arvel::NegWrap(number);
+    total = arvel::AddWrap(total, number);
+    // "|" adds the number that follows.
+    if (c == '|') continue;
+    PutBackUnlessSpace(in, c);
+    return total;
+  }
+}
+
+std::string TAreaDocument::fread_string(TByteInStream& in, const char* op) {
+  int c = SkipBlanks(in);
+  std::string text;
+  while (c != '~') {
+    if (c == kEnd) SyntaxError(&in, op, "Unexpected End of File");
+    text += static_cast<char>(c);
+    c = in.get();
+  }
+  return text;
+}
+
+std::string TAreaDocument::fread_to_eol(TByteInStream& in) {
+  std::string line;
+  int c = in.get();
+  while (c != '\n' && c != '\r' && c != kEnd) {
+    line += static_cast<char>(c);
+    c = in.get();
+  }
+  if (c == kEnd) return line;
+  do {
+    c = in.get();
+  } while (c == '\n' || c == '\r');
+  if (c != kEnd) in.putback();
+  return line;
+}
+
+std::string TAreaDocument::fread_word(TByteInStream& in, const char* op) {
+  int c = SkipBlanks(in);
+  std::string word;
+  if (c == kEnd) return word;
+  int close = 0;  // the closing quote; 0 for a word that a blank ends
+  if (c == '\'' || c == '"')
+    close = c;
+  else
+    word += static_cast<char>(c);
+  for (;;) {
+    c = in.get();
+    if (c == kEnd) return word;
+    if (close ? c == close : IsBlank(c)) {
+      if (!close) in.putback();
+      return word;
+    }
+    if (word.size() >= kWordLength) SyntaxError(&in, op, "Word too long");
+    word += static_cast<char>(c);
+  }
+}
+
+int32_t TAreaDocument::fread_flag(TByteInStream& in, const char* op) {
+  // A value reads as s1*(t1 + s2*(t2 + ...)): each "-" negates everything
+  // after it, each "|" adds the next term.
+  uint32_t total = 0;
+  uint32_t sign = 1;
+  for (;;) {
+    int c = SkipBlanks(in);
+    if (c == '-') {
+      sign = 0u - sign;
+      continue;
+    }
+    uint32_t number = 0;
+    if (!IsDigit(c)) {
+      while (IsUpper(c) || IsLower(c)) {
+        if (IsLower(c) && c > 'e') SyntaxError(&in, op, "Invalid flag character");
+        number |= static_cast<uint32_t>(flag_convert(static_cast<char>(c)));
+        c = in.get();
+      }
+    }
+    while (IsDigit(c)) {
+      number = number * 10u + static_cast<uint32_t>(c - '0');
+      c = in.get();
+    }
+    total += sign * number;
+    if (c == '|') continue;
+    PutBackUnlessSpace(in, c);
+    return static_cast<int32_t>(total);
+  }
+}
+
+int32_t TAreaDocument::flag_convert(char letter) {
+  if (IsUpper(letter)) return static_cast<int32_t>(1u << (letter - 'A'));
+  if (letter >= 'a' && letter <= 'e') return static_cast<int32_t>(1u << (letter - 'a' + 26));
+  return 0;
+}
+
+std::string TAreaDocument::LoadReport(const std::string& op, int line, const std::string& bug) const {
+  // The report keeps within the 511 characters of its buffer: a long last
+  // success gives way first, so the operation, line and bug stay readable.
+  constexpr size_t kReportLength = 511;
+  auto compose = [&](const std::string& last) {
+    return arvel::StrFormat("Section: #%s\r\nLast Success: %s\r\nOperation: %s\r\nLine: %d\r\n Bug: %s",
+                            szSection.c_str(), last.c_str(), op.c_str(), line, bug.c_str());
+  };
+  std::string report = compose(szLastSuccess);
+  if (report.size() > kReportLength) {
+    size_t excess = report.size() - kReportLength;
+    std::string last = szLastSuccess.substr(0, szLastSuccess.size() > excess ? szLastSuccess.size() - excess : 0);
+    report = compose(last);
+    if (report.size() > kReportLength) report.resize(kReportLength);
+  }
+  return report;
+}
+
+void TAreaDocument::SyntaxError(TByteInStream* in, const std::string& op, const std::string& bug) {
+  int line = 0;
+  if (in && !in->bad()) {
+    // The line of the last byte consumed; a byte put back is not consumed.
+    in->clear();
+    line = in->LineOfPosition(in->tellg());
+  }
+  throw TXOwl(LoadReport(op, line, bug));
+}
+
+int32_t TAreaDocument::Str2Flag(const char* text) { return ::Str2Flag(text); }
+
+void TAreaDocument::Flags2Str(TAreaApp::currMode mode, char* buffer, int32_t value) {
+  ::Flags2Str(mode, buffer, value);
+}

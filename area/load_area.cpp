@@ -1,0 +1,23 @@
+// The #AREA and #HELPS sections.
+#include <memory>
+#include <string>
+
+#include "area/area_document.h"
+#include "area/help_data.h"
+#include "framework/core/text.h"
+
+void TAreaDocument::load_area(TByteInStream& in) { name = fread_string(in, "Reading zone name"); }
+
+void TAreaDocument::load_helps(TByteInStream& in) {
+  for (;;) {
+    auto help = std::make_unique<THelpData>(this);
+    help->level = arvel::Narrow16(fread_number(in, "Reading help level"));
+    help->keyword = fread_string(in, "Reading help keyword");
+    // Any keyword beginning with "$" is the section's end marker.
+    if (!help->keyword.empty() && help->keyword[0] == '$') return;
+    help->text = fread_string(in, "Reading help text");
+    TheHelps.push_back(help.get());
+    THelpData* stored = help.release();
+    SetLastSuccess(stored->keyword);
+  }
+}
