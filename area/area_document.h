@@ -149,6 +149,62 @@ class TAreaDocument : public TFileDocument {
   // into a buffer of at least kFlagTextSize (199) bytes.
   static void Flags2Str(TAreaApp::currMode mode, char* buffer, int32_t value);
 
+  // --- Writing (area_writer.cpp, area_commit.cpp) -------------------------
+  // Saves the area when it changed (or `force`): the whole file goes to a
+  // temporary file beside it; only when that is complete does the old file
+  // become the backup (BackupPath, replacing an older one) and the new one
+  // take its place. True on success or when nothing had to be written. On
+  // any failure: "Document write error.", false, the document stays changed
+  // and the file and its old backup stay as they were.
+  bool Commit(bool force = false) override;
+  // The framework's close; says so when the document is still changed.
+  bool Close() override;
+  // The document manager's save question for this document.
+  bool CanClose() override;
+  // The backup of a file: its path up to the last "." of the file's own
+  // name (never of a folder's), then ".bak"; without one, ".bak" appended.
+  static std::string BackupPath(const std::string& path);
+
+  // The sections, each left out when its list is empty (the header never
+  // is). They write to any byte stream; lines end with CR LF. Long
+  // descriptions are trimmed and re-wrapped in the records themselves
+  // (without marking the document changed). MOBprograms go inside their
+  // mobile when the application's switch is on; WriteMobProgs writes
+  // nothing.
+  void WriteAreaData(TByteOutStream& os);
+  void WriteHelps(TByteOutStream& os);
+  void WriteMobs(TByteOutStream& os);
+  void WriteMobProgs(TByteOutStream& os);
+  void WriteObjects(TByteOutStream& os);
+  void WriteRooms(TByteOutStream& os);
+  void WriteResets(TByteOutStream& os);
+  void WriteShops(TByteOutStream& os);
+  void WriteSpecials(TByteOutStream& os);
+  // One record each, also used for the clipboard. Object values are turned
+  // back into numbers by the type library in use now.
+  void WriteHelp(THelpData* help, TByteOutStream& os);
+  void WriteMobile(TMobile* mobile, TByteOutStream& os);
+  void WriteObject(TObject* object, TByteOutStream& os);
+  void WriteRoom(TRoom* room, TByteOutStream& os);
+  void WriteShop(TShopData* shop, TByteOutStream& os);
+  // The 'M' line, then its 'E' lines, then its 'G', 'C' and 'F' lines.
+  void WriteMobReset(TMobReset* reset, TByteOutStream& os);
+  // One reset line; `nested` is 1 under an 'M' line. At the top level an
+  // equipment line is skipped (its 'M' line writes it) unless it belongs to
+  // no mobile reset.
+  void WriteReset(TReset* reset, TByteOutStream& os, int nested);
+  // Bits 0 to 30 as decimal values joined by "|", lowest first; "0" when
+  // none of them is set. Bit 31 is never written.
+  static void WriteFlags(TByteOutStream& os, int32_t flags);
+  // The lock code 0..8 of an exit's door bits (door 0x1, pick-proof 0x20,
+  // bash-proof 0x10, pass-proof 0x40).
+  static int exitinfo2locktype(int exit_info);
+  // Drops controls and blanks from the end of the text.
+  static void trim(std::string& text);
+  // Re-wraps a trimmed text into lines of at most 79 characters (80 for a
+  // last line), each ending with CR LF; existing line ends are kept.
+  static void break_up(std::string& text);
+
   // --- Look-ups by vnum (area_document_vnums.cpp) -------------------------
   // The first record of this area's list with that vnum, or null; the
   // document is opened first when it is not open yet (null when that fails).

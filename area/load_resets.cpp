@@ -57,6 +57,9 @@ void TAreaDocument::load_resets(TByteInStream& in) {
       else
         line->arg3 = arvel::Narrow16(fread_number(in, "Reading reset arg3"));
       line->comment = fread_to_eol(in);
+      // An equipment line before the first 'M' line of its section belongs
+      // to no mobile reset: marked, so the writer keeps it where it stands.
+      if (!current && (c == 'G' || c == 'E' || c == 'C' || c == 'F')) line->orphan = true;
 
       switch (c) {
         case 'C':

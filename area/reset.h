@@ -25,4 +25,9 @@ class TReset : public TMercObj {
   int16_t arg2 = 0;
   int16_t arg3 = 0;
   std::string comment;  // for '*' the comment; else the rest of the line
+  // An equipment line ('G', 'E', 'C', 'F') read before the first 'M' line of
+  // its #RESETS section belongs to no mobile reset: the writer keeps it at
+  // the top level where it stands instead of dropping it. Set by the reader;
+  // copies carry it; not compared.
+  bool orphan = false;
 };

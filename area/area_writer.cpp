@@ -1,0 +1,342 @@
+// The area-file writer: one operation per section and per record, the flag
+// and lock encoders, and the trimming and re-wrapping of long descriptions.
+// Every line ends with CR LF; bytes are written as they stand.
+#include <string>
+#include <string_view>
+
+#include "area/area_document.h"
+#include "area/flag_text.h"
+#include "area/help_data.h"
+#include "area/library.h"
+#include "area/mob_reset.h"
+#include "area/mobile.h"
+#include "area/object.h"
+#include "area/room.h"
+#include "area/shop_data.h"
+#include "area/type_data.h"
+#include "framework/core/services.h"
+#include "framework/core/text.h"
+
+namespace {
+
+constexpr std::string_view kEol = "\r\n";
+
+// A byte that ends a word: controls and the space. Bytes 0x80 to 0xFF are
+// letters (accented Latin-1 text must survive trimming and wrapping).
+bool IsWrapBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// The comment at the end of a reset, shop or special line. A comment that
+// starts with a printable byte gets three tabs in front; one that starts with
+// a blank follows the last number directly. Reading a number eats the one
+// space after it, so for reset and shop lines (`numberAteSpace`) a comment
+// that starts with a space gets that space back: its blanks survive any
+// number of saves.
+void WriteComment(TByteOutStream& os, const std::string& comment, bool numberAteSpace) {
+  if (comment.empty()) return;
+  if (!IsWrapBlank(comment[0])) {
+    os << "\t\t\t" << comment;
+    return;
+  }
+  if (numberAteSpace && comment[0] == ' ') os << ' ';
+  os << comment;
+}
+
+bool IsEquipmentLine(char command) {
+  return command == 'G' || command == 'C' || command == 'F' || command == 'E';
+}
+
+}  // namespace
+
+// --- Encoders ----------------------------------------------------------------
+
+void TAreaDocument::WriteFlags(TByteOutStream& os, int32_t flags) {
+  uint32_t bits = static_cast<uint32_t>(flags);
+  bool any = false;
+  // Bit 31 is never written.
+  for (int bit = 0; bit < 31; ++bit) {
+    uint32_t flag = 1u << bit;
+    if (!(bits & flag)) continue;
+    if (any) os << '|';
+    os << flag;
+    any = true;
+  }
+  if (!any) os << '0';
+}
+
+int TAreaDocument::exitinfo2locktype(int exit_info) {
+  if (!(exit_info & 0x01)) return 0;
+  int lock = 1;
+  if (exit_info & 0x20) lock += 1;  // pick-proof
+  if (exit_info & 0x10) lock += 2;  // bash-proof
+  if (exit_info & 0x40) lock += 4;  // pass-proof
+  return lock;
+}
+
+// --- Text operations ---------------------------------------------------------
+
+void TAreaDocument::trim(std::string& text) {
+  size_t end = text.size();
+  while (end > 0 && IsWrapBlank(text[end - 1])) --end;
+  text.resize(end);
+}
+
+void TAreaDocument::break_up(std::string& text) {
+  const size_t n = text.size();
+  if (n == 0) return;
+  std::string result;
+  result.reserve(n + n / 32 + 2);
+  size_t start = 0;
+  for (;;) {
+    const size_t breakPoint = start + 79;  // the line's 80th character
+    if (breakPoint >= n - 1) {
+      result.append(text, start, std::string::npos);
+      result += kEol;
+      break;
+    }
+    // The last line end in the window; a CR LF standing at the break point
+    // counts with its LF.
+    size_t lineEnd = std::string::npos;
+    if (text[breakPoint] == '\r' && text[breakPoint + 1] == '\n') {
+      lineEnd = breakPoint + 1;
+    } else {
+      for (size_t i = breakPoint + 1; i-- > start;) {
+        if (text[i] == '\n') {
+          lineEnd = i;
+          break;
+        }
+      }
+    }
+    if (lineEnd != std::string::npos) {
+      result.append(text, start, lineEnd + 1 - start);
+      start = lineEnd + 1;
+      continue;
+    }
+    size_t blank = breakPoint;
+    while (blank > start && !IsWrapBlank(text[blank])) --blank;
+    if (blank == start) {
+      // No place to break: the rest goes out as it stands.
+      result.append(text, start, std::string::npos);
+      result += kEol;
+      break;
+    }
+    size_t lineStop = blank;
+    while (lineStop > start && IsWrapBlank(text[lineStop - 1])) --lineStop;
+    result.append(text, start, lineStop - start);
+    result += kEol;
+    start = blank + 1;
+  }
+  text.swap(result);
+}
+
+// --- Sections ----------------------------------------------------------------
+
+void TAreaDocument::WriteAreaData(TByteOutStream& os) { os << "#AREA\t" << name << "~\r\n\r\n\r\n"; }
+
+void TAreaDocument::WriteHelps(TByteOutStream& os) {
+  if (TheHelps.empty()) return;
+  os << "#HELPS\r\n";
+  for (THelpData* help : TheHelps) WriteHelp(help, os);
+  os << "0 $~\r\n\r\n\r\n";
+}
+
+void TAreaDocument::WriteMobs(TByteOutStream& os) {
+  if (TheMobiles.empty()) return;
+  os << "#MOBILES\r\n";
+  for (TMobile* mobile : TheMobiles) WriteMobile(mobile, os);
+  os << "#0\r\n\r\n\r\n";
+}
+
+// Programs are written inside their mobiles' records.
+void TAreaDocument::WriteMobProgs(TByteOutStream&) {}
+
+void TAreaDocument::WriteObjects(TByteOutStream& os) {
+  if (TheObjects.empty()) return;
+  os << "#OBJECTS\r\n";
+  for (TObject* object : TheObjects) WriteObject(object, os);
+  os << "#0\r\n\r\n\r\n";
+}
+
+void TAreaDocument::WriteRooms(TByteOutStream& os) {
+  if (TheRooms.empty()) return;
+  os << "#ROOMS\r\n";
+  for (TRoom* room : TheRooms) WriteRoom(room, os);
+  os << "#0\r\n\r\n\r\n";
+}
+
+void TAreaDocument::WriteResets(TByteOutStream& os) {
+  if (TheResets.empty() && TheMobResets.empty()) return;
+  os << "#RESETS\r\n";
+  for (TReset* reset : TheResets) WriteReset(reset, os, 0);
+  os << "S\r\n\r\n\r\n";
+}
+
+void TAreaDocument::WriteShops(TByteOutStream& os) {
+  if (TheShops.empty()) return;
+  os << "#SHOPS\r\n";
+  for (TShopData* shop : TheShops) WriteShop(shop, os);
+  os << "0\r\n\r\n\r\n";
+}
+
+void TAreaDocument::WriteSpecials(TByteOutStream& os) {
+  bool any = false;
+  for (TMobile* mobile : TheMobiles) {
+    if (mobile->spec_fun.empty()) continue;
+    if (!any) os << "#SPECIALS\r\n";
+    any = true;
+    os << "M  " << mobile->vnum << ' ' << mobile->spec_fun;
+    if (!mobile->spec_comment.empty())
+      WriteComment(os, mobile->spec_comment, false);  // the word's blanks are in the comment
+    else if (!mobile->short_descr.empty())
+      os << "\t\t\t" << mobile->short_descr;
+    os << kEol;
+  }
+  if (any) os << "S\r\n\r\n\r\n";
+}
+
+// --- Records -----------------------------------------------------------------
+
+void TAreaDocument::WriteHelp(THelpData* help, TByteOutStream& os) {
+  os << help->level << ' ' << help->keyword << "~\r\n";
+  os << help->text << "~\r\n\r\n";
+}
+
+void TAreaDocument::WriteMobile(TMobile* mobile, TByteOutStream& os) {
+  os << '#' << mobile->vnum << kEol;
+  os << mobile->player_name << "~\r\n";
+  os << mobile->short_descr << "~\r\n";
+  os << mobile->long_descr << "\r\n~\r\n";
+  trim(mobile->description);
+  break_up(mobile->description);
+  os << mobile->description << "\r\n~\r\n";
+
+  WriteFlags(os, mobile->act);
+  os << ' ';
+  WriteFlags(os, mobile->affected_by);
+  os << ' ' << mobile->alignment << (mobile->complex_mob == 1 ? " C\r\n" : " S\r\n");
+
+  os << mobile->level << ' ';
+  if (mobile->complex_mob == 1) os << mobile->spell_level << ' ';
+  os << mobile->hitroll << ' ' << mobile->ac << ' ';
+  os << mobile->hitnodice << 'd' << mobile->hitsizedice << '+' << mobile->hitplus << ' ';
+  os << mobile->damnodice << 'd' << mobile->damsizedice << '+' << mobile->damplus << kEol;
+  os << mobile->gold << ' ' << "0\r\n";  // experience
+  os << "8 8 " << mobile->sex << kEol;   // position and default position
+
+  if (!AppMOBprograms() || mobile->mobprogs.empty()) return;
+  for (TMobProgData* program : mobile->mobprogs) {
+    // The file is never written: its programs move into the area file.
+    if (!program->MobFile.empty())
+      Services().MessageBox("Warning: mprog file being inlined", "Arvel", MB_OK | MB_ICONINFORMATION);
+    os << '>' << program->type << ' ' << program->arglist << "~\r\n";
+    os << program->comlist << "~\r\n";
+  }
+  os << "|\r\n";
+}
+
+void TAreaDocument::WriteObject(TObject* object, TByteOutStream& os) {
+  os << '#' << object->vnum << kEol;
+  os << object->name << "~\r\n";
+  os << object->short_descr << "~\r\n";
+  os << object->description << "~\r\n";
+  os << "~\r\n";  // the action description
+  os << (object->item_type == 0 ? int16_t{12} : object->item_type) << ' ';
+  WriteFlags(os, object->extra_flags);
+  os << ' ';
+  WriteFlags(os, object->wear_flags);
+  os << kEol;
+
+  // The value texts go back to numbers by the slot kinds of the library in
+  // use now, which may differ from the one they were read with.
+  TLibrary* library = AppLibrary();
+  for (int slot = 0; slot < 4; ++slot) {
+    if (slot > 0) os << ' ';
+    const std::string& text = object->value[slot];
+    int kind = library ? library->GetTypeInfo(object->strType, slot) : -1;
+    if (kind == FLAG_TYPE) {
+      os << ::Flags2Str(AppMode(), ::Str2Flag(std::string_view(text)));
+    } else if (kind == LIST_TYPE) {
+      int32_t number = 0;
+      // A number the list lacks was kept as its digits: it goes back as it is.
+      if (!library->ListStr2Number(library->GetPromptText(object->strType, slot), text.c_str(), &number))
+        number = arvel::AtoL(text);
+      os << number;
+    } else {
+      os << arvel::AtoL(text);
+    }
+  }
+  os << kEol;
+  os << object->weight << ' ' << object->cost << " 0\r\n";  // rent
+
+  for (TAffect* affect : object->affected) os << "A\r\n" << affect->location << ' ' << affect->modifier << kEol;
+  for (TExtraDescr* extra : object->extra_descr) {
+    trim(extra->description);
+    break_up(extra->description);
+    os << "E\r\n" << extra->keyword << "~\r\n" << extra->description << "~\r\n";
+  }
+}
+
+void TAreaDocument::WriteRoom(TRoom* room, TByteOutStream& os) {
+  os << '#' << room->vnum << kEol;
+  os << room->name << "~\r\n";
+  trim(room->description);
+  break_up(room->description);
+  os << room->description << "~\r\n";
+  os << static_cast<int16_t>(room->vnum / 100) << ' ';
+  WriteFlags(os, room->room_flags);
+  os << ' ' << room->sector_type << kEol;
+
+  for (int door = 0; door < TRoom::nDirections; ++door) {
+    if (!room->is_exit[door]) continue;
+    TExit& exit = room->exit[door];
+    trim(exit.description);
+    break_up(exit.description);
+    os << 'D' << door << kEol;
+    os << exit.description << "~\r\n";
+    os << exit.keyword << "~\r\n";
+    os << exitinfo2locktype(exit.exit_info) << ' ' << exit.key << ' ' << exit.vnum << kEol;
+  }
+  for (TExtraDescr* extra : room->extra_descr) {
+    trim(extra->description);
+    break_up(extra->description);
+    os << "E\r\n" << extra->keyword << "~\r\n" << extra->description << "~\r\n";
+  }
+  if (!room->textflags.empty()) os << 'T' << room->textflags;
+  os << "S\r\n";
+}
+
+void TAreaDocument::WriteReset(TReset* reset, TByteOutStream& os, int nested) {
+  char command = reset->command;
+  // Equipment lines go under their 'M' line, except those that belong to
+  // none: they stay where they stand.
+  if (!nested && IsEquipmentLine(command) && !reset->orphan) return;
+  if (command == '*') {
+    os << '*' << reset->comment << kEol;
+    return;
+  }
+  if (command == 'M' && !nested) {
+    if (auto* mobReset = dynamic_cast<TMobReset*>(reset)) {
+      WriteMobReset(mobReset, os);
+      return;
+    }
+  }
+  os << command << " 1 " << reset->arg1 << ' ' << reset->arg2;
+  if (command != 'C' && command != 'F' && command != 'G' && command != 'R') os << ' ' << reset->arg3;
+  WriteComment(os, reset->comment, true);
+  os << kEol;
+}
+
+void TAreaDocument::WriteMobReset(TMobReset* reset, TByteOutStream& os) {
+  os << "M 1 " << reset->arg1 << ' ' << reset->arg2 << ' ' << reset->arg3;
+  WriteComment(os, reset->comment, true);
+  os << kEol;
+  for (TReset* line : reset->Wields) WriteReset(line, os, 1);
+  for (TReset* line : reset->Inventory) WriteReset(line, os, 1);
+}
+
+void TAreaDocument::WriteShop(TShopData* shop, TByteOutStream& os) {
+  os << shop->keeper << ' ';
+  for (int16_t type : shop->buy_type) os << type << ' ';
+  os << shop->profit_buy << ' ' << shop->profit_sell << ' ' << shop->open_hour << ' ' << shop->close_hour;
+  WriteComment(os, shop->comment, true);
+  os << kEol;
+}

@@ -1,0 +1,279 @@
+// Saving an area: what is written, the backup beside it, and that the old
+// file and its old backup survive every failure.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "area/area_app.h"
+#include "area/area_document.h"
+#include "area/room.h"
+#include "framework/core/doc_manager.h"
+#include "framework/core/safe_file_out.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using arvel::test::FileExists;
+using arvel::test::ReadFile;
+using arvel::test::ScriptedServices;
+using arvel::test::TempDir;
+using arvel::test::WriteFile;
+using Step = TSafeFileOut::Step;
+
+const char kWriteError[] = "Document write error.";
+
+// Fails one step of every save for the scope.
+class FailStep {
+ public:
+  explicit FailStep(Step step) {
+    TSafeFileOut::SetFaultHookForTesting([step](Step s) { return s == step; });
+  }
+  ~FailStep() { TSafeFileOut::SetFaultHookForTesting(nullptr); }
+};
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class AreaCommit : public ::testing::Test {
+ protected:
+  AreaCommit() : app(TAreaApp::QXMode) {}
+
+  // A changed document of one room at `path`.
+  void Prepare(const std::string& path) {
+    doc.SetDocPath(path.c_str());
+    doc.name = "Saved";
+    auto* room = new TRoom(&doc);
+    room->vnum = 3001;
+    room->name = "Room";
+    doc.TheRooms.push_back(room);
+    doc.SetDirty(true);
+  }
+
+  static std::string Expected() {
+    return "#AREA\tSaved~\r\n\r\n\r\n"
+           "#ROOMS\r\n#3001\r\nRoom~\r\n~\r\n30 0 0\r\nS\r\n#0\r\n\r\n\r\n"
+           "#$\r\n";
+  }
+
+  TempDir dir;
+  TAreaApp app;
+  TAreaDocument doc;
+};
+
+TEST(AreaBackupPath, CutsAtTheLastDotOfTheFileName) {
+  struct Case {
+    const char* path;
+    const char* backup;
+  } cases[] = {
+      {"/areas/mid.are", "/areas/mid.bak"},
+      {"/areas/mid", "/areas/mid.bak"},
+      {"/areas/mid.tar.are", "/areas/mid.tar.bak"},
+      {"/areas/old.bak", "/areas/old.bak"},
+      {"/areas/my.folder/mid", "/areas/my.folder/mid.bak"},
+      {"/are.as/my.folder/mid.are", "/are.as/my.folder/mid.bak"},
+      {"mid.are", "mid.bak"},
+      {"mid", "mid.bak"},
+      {"sub.d/mid", "sub.d/mid.bak"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TAreaDocument::BackupPath(c.path), c.backup) << c.path;
+}
+
+TEST_F(AreaCommit, UnchangedDocumentWritesNothing) {
+  Prepare(dir.File("area.are"));
+  doc.SetDirty(false);
+  EXPECT_TRUE(doc.Commit(false));
+  EXPECT_FALSE(FileExists(dir.File("area.are")));
+}
+
+TEST_F(AreaCommit, NewAreaWithoutRecords) {
+  doc.SetDocPath(dir.File("new.are").c_str());
+  doc.name = "{ 5 35} Arvel  Prototype for New Area";
+  EXPECT_TRUE(doc.Commit(true));
+  EXPECT_EQ(ReadFile(dir.File("new.are")), "#AREA\t{ 5 35} Arvel  Prototype for New Area~\r\n\r\n\r\n#$\r\n");
+  EXPECT_FALSE(FileExists(dir.File("new.bak")));
+  EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"new.are"});
+}
+
+TEST_F(AreaCommit, SavingKeepsThePreviousVersionAsBackup) {
+  ScriptedServices services;
+  Prepare(dir.File("area.are"));
+  WriteFile(dir.File("area.are"), "old file");
+  WriteFile(dir.File("area.bak"), "older backup");
+  doc.LoomworkApp = nullptr;
+  EXPECT_TRUE(doc.Commit(false));
+  EXPECT_FALSE(doc.IsDirty());
+  EXPECT_EQ(doc.LoomworkApp, &app);
+  EXPECT_EQ(ReadFile(dir.File("area.are")), Expected());
+  EXPECT_EQ(ReadFile(dir.File("area.bak")), "old file");
+  EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"area.are", "area.bak"}));
+
+  // Unchanged now: nothing is written; forced: the backup moves on.
+  WriteFile(dir.File("area.are"), "edited outside");
+  EXPECT_TRUE(doc.Commit(false));
+  EXPECT_EQ(ReadFile(dir.File("area.are")), "edited outside");
+  EXPECT_TRUE(doc.Commit(true));
+  EXPECT_EQ(ReadFile(dir.File("area.bak")), "edited outside");
+  EXPECT_TRUE(services.Calls().empty());
+}
+
+TEST_F(AreaCommit, BackupOfAFileInAFolderWithADot) {
+  std::filesystem::create_directory(dir.File("my.areas"));
+  std::string path = dir.File("my.areas/midgaard");
+  Prepare(path);
+  WriteFile(path, "old file");
+  EXPECT_TRUE(doc.Commit(false));
+  EXPECT_EQ(ReadFile(path), Expected());
+  EXPECT_EQ(ReadFile(dir.File("my.areas/midgaard.bak")), "old file");
+  EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"my.areas"});
+}
+
+TEST_F(AreaCommit, DocumentNamedBakIsReplacedWithoutBackup) {
+  std::string path = dir.File("area.bak");
+  Prepare(path);
+  WriteFile(path, "old file");
+  EXPECT_TRUE(doc.Commit(false));
+  EXPECT_EQ(ReadFile(path), Expected());
+  EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"area.bak"});
+}
+
+TEST_F(AreaCommit, LinkIsSavedThroughWithTheBackupBesideItsTarget) {
+  std::filesystem::create_directory(dir.File("real.d"));
+  WriteFile(dir.File("real.d/target.are"), "old file");
+  std::filesystem::create_symlink("real.d/target.are", dir.File("link"));
+  Prepare(dir.File("link"));
+  EXPECT_TRUE(doc.Commit(false));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link")));
+  EXPECT_EQ(ReadFile(dir.File("real.d/target.are")), Expected());
+  EXPECT_EQ(ReadFile(dir.File("real.d/target.bak")), "old file");
+  EXPECT_FALSE(FileExists(dir.File("link.bak")));
+}
+
+// Every step of a save that can fail, in every folder layout: the result is
+// false, the document stays changed, the error is shown once, and the file and
+// its old backup are as they were.
+TEST_F(AreaCommit, FailuresLeaveTheOldFileAndBackup) {
+  struct Layout {
+    const char* what;
+    const char* folder;  // made under the temporary folder
+    const char* file;
+    const char* backup;  // null: the backup name is the file itself
+  } layouts[] = {
+      {"plain", "", "area.are", "area.bak"},
+      {"named .bak", "", "area.bak", nullptr},
+      {"folder with a dot", "my.areas", "area", "area.bak"},
+      {"no old file", "", "new.are", "new.bak"},
+  };
+  const Step steps[] = {Step::Create, Step::Write, Step::Flush, Step::Close, Step::RenameOld, Step::RenameNew};
+  for (const Layout& layout : layouts) {
+    for (Step step : steps) {
+      TempDir root;
+      std::string folder = *layout.folder ? root.File(layout.folder) : root.path();
+      std::filesystem::create_directories(folder);
+      std::string path = folder + "/" + layout.file;
+      bool hadOld = std::string(layout.what) != "no old file";
+      if (hadOld) WriteFile(path, "old file");
+      if (hadOld && layout.backup) WriteFile(folder + "/" + layout.backup, "old backup");
+      std::vector<std::string> before = FolderEntries(folder);
+      // A file replaced without a backup, or saved for the first time, never
+      // reaches the step that moves the old file.
+      bool reached = step != Step::RenameOld || (hadOld && layout.backup);
+      SCOPED_TRACE(std::string(layout.what) + ", step " + std::to_string(static_cast<int>(step)));
+
+      TAreaDocument failing;
+      failing.SetDocPath(path.c_str());
+      failing.name = "Saved";
+      failing.SetDirty(true);
+      ScriptedServices services;
+      if (reached) services.AnswerBox(IDOK, kWriteError);
+      bool result;
+      {
+        FailStep fail(step);
+        result = failing.Commit(false);
+      }
+      if (!reached) {
+        EXPECT_TRUE(result);
+        continue;
+      }
+      EXPECT_FALSE(result);
+      EXPECT_TRUE(failing.IsDirty());
+      EXPECT_EQ(services.CallsOf(TScriptedServices::Kind::MessageBox).size(), 1u);
+      if (hadOld) EXPECT_EQ(ReadFile(path), "old file");
+      if (hadOld && layout.backup) EXPECT_EQ(ReadFile(folder + "/" + layout.backup), "old backup");
+      EXPECT_EQ(FolderEntries(folder), before);
+      if (*layout.folder) EXPECT_EQ(FolderEntries(root.path()), std::vector<std::string>{layout.folder});
+
+      // Once the fault is gone the same document saves.
+      EXPECT_TRUE(failing.Commit(false));
+      EXPECT_FALSE(failing.IsDirty());
+      EXPECT_EQ(ReadFile(path), "#AREA\tSaved~\r\n\r\n\r\n#$\r\n");
+      if (hadOld && layout.backup) EXPECT_EQ(ReadFile(folder + "/" + layout.backup), "old file");
+    }
+  }
+}
+
+TEST_F(AreaCommit, DocumentWithoutPathCannotBeSaved) {
+  ScriptedServices services;
+  services.AnswerBox(IDOK, kWriteError);
+  doc.SetDirty(true);
+  EXPECT_FALSE(doc.Commit(true));
+  EXPECT_TRUE(doc.IsDirty());
+}
+
+TEST_F(AreaCommit, CloseTellsWhenTheDocumentIsStillChanged) {
+  ScriptedServices services;
+  EXPECT_TRUE(doc.Close());
+  EXPECT_TRUE(services.Calls().empty());
+  doc.SetDirty(true);
+  services.AnswerBox(IDOK, "@@@Closing Dirty...", "Arvel");
+  EXPECT_TRUE(doc.Close());
+  auto boxes = services.CallsOf(TScriptedServices::Kind::MessageBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].flags, MB_OK | MB_ICONINFORMATION);
+}
+
+TEST_F(AreaCommit, CanCloseAsksTheSaveQuestion) {
+  const char question[] = "The document has been changed.\n\nDo you want to save the changes?";
+  EXPECT_TRUE(doc.CanClose());  // no document manager
+  TDocManager manager(dmMDI);
+  doc.SetDocManager(&manager);
+  Prepare(dir.File("area.are"));
+  doc.SetDirty(false);
+  {
+    ScriptedServices services;
+    EXPECT_TRUE(doc.CanClose());  // unchanged: nothing asked
+  }
+  doc.SetDirty(true);
+  {
+    ScriptedServices services;
+    services.AnswerBox(IDCANCEL, question);
+    EXPECT_FALSE(doc.CanClose());
+    services.AnswerBox(IDNO, question);
+    EXPECT_TRUE(doc.CanClose());
+    EXPECT_FALSE(FileExists(dir.File("area.are")));
+    services.AnswerBox(IDYES, question);
+    EXPECT_TRUE(doc.CanClose());
+    EXPECT_EQ(ReadFile(dir.File("area.are")), Expected());
+    EXPECT_FALSE(doc.IsDirty());
+  }
+  // A failed save keeps the document open.
+  doc.SetDirty(true);
+  {
+    ScriptedServices services;
+    services.AnswerBox(IDYES, question).AnswerBox(IDOK, kWriteError);
+    FailStep fail(Step::Flush);
+    EXPECT_FALSE(doc.CanClose());
+    EXPECT_TRUE(doc.IsDirty());
+  }
+  doc.SetDocManager(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// Saving what was read: an area holding every section and feature of both
+// dialects, and one with accented text, opened, saved, reopened and saved
+// again give the same file twice and the same records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "area/area_app.h"
+#include "area/area_document.h"
+#include "area/mobile.h"
+#include "area/object.h"
+#include "area/room.h"
+#include "tests/area/round_trip_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using arvel::test::AnsweringServices;
+using arvel::test::CountsOf;
+using arvel::test::ExpectSameRecords;
+using arvel::test::ReadFile;
+using arvel::test::ScopedCurrentDir;
+using arvel::test::ScriptedServices;
+using arvel::test::TempDir;
+using arvel::test::WriteFile;
+
+const std::string kFixtures = std::string(ARVEL_SOURCE_DIR) + "/tests/area/fixtures";
+const char kInlined[] = "Warning: mprog file being inlined";
+
+std::string Fixture(const std::string& name) { return ReadFile(kFixtures + "/" + name); }
+
+// The boxes that reading an every-feature area shows, answered.
+void ScriptReadingEveryFeature(ScriptedServices& services) {
+  services.AnswerBox(IDYES, "TAreaDocument::load_resets(): Unknown reset 'X'.  Try to continue?", "ARVEL");
+  services.AnswerBox(IDOK,
+                     "Arvel encountered an M reset for mobile 9999.  This mobile is not in the area file.  Arvel "
+                     "will not write this reset when this area is saved.",
+                     "ARVEL");
+}
+
+struct Mode {
+  const char* fixture;
+  TAreaApp::currMode mode;
+};
+
+class EveryFeature : public ::testing::TestWithParam<Mode> {
+ protected:
+  // Program files are named relative to the current directory.
+  ScopedCurrentDir here{kFixtures};
+  TempDir dir;
+};
+
+TEST_P(EveryFeature, SecondSaveIsTheFirstByteForByte) {
+  TAreaApp app(GetParam().mode);
+  std::string path = dir.File("area.are");
+  std::string original = Fixture(GetParam().fixture);
+  WriteFile(path, original);
+
+  ScriptedServices services;
+  ScriptReadingEveryFeature(services);
+  TAreaDocument first;
+  ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
+  arvel::test::RecordCounts counts = CountsOf(first);
+  // Four programs came from a file (two for the guard, two for the dog): each
+  // warns on the save that moves it into the area file.
+  for (int i = 0; i < 4; ++i) services.AnswerBox(IDOK, kInlined, "Arvel");
+  ASSERT_TRUE(first.Commit(true));
+  std::string saved = ReadFile(path);
+  EXPECT_EQ(ReadFile(dir.File("area.bak")), original);
+
+  services.AnswerBox(IDYES, "TAreaDocument::load_resets(): Unknown reset 'X'.  Try to continue?", "ARVEL");
+  TAreaDocument second;
+  ASSERT_TRUE(second.Open(ofReadWrite, path.c_str()));
+  EXPECT_EQ(CountsOf(second), counts);
+  ASSERT_TRUE(second.Commit(true));
+  EXPECT_EQ(ReadFile(path), saved);
+  ExpectSameRecords(first, second);
+
+  // Every section and kind of line is there.
+  for (const char* piece :
+       {"#AREA\t", "\r\n#HELPS\r\n", "\r\n#MOBILES\r\n", "\r\n#OBJECTS\r\n", "\r\n#ROOMS\r\n", "\r\n#RESETS\r\n",
+        "\r\n#SHOPS\r\n", "\r\n#SPECIALS\r\n", "\r\n#$\r\n", ">fight_prog 20~\r\n", ">greet_prog 100~\r\n",
+        "\r\nG 1 9907 5  orphan before the first M line\r\n", "\r\nE 1 9903 100 16\r\nM 1 9901 1 9901",
+        "\r\nX 1 1 2 3\r\n", "\r\nT 1 2 3\nSample text flag line\nSome line starting with S\nS\r\n",
+        "\r\nM  9901 spec_cast_mage   ; keeps its blanks\r\n", "\r\nM  9902 spec_guard\t\t\ta guard\r\n",
+        "\r\nM  9904 spec_thief\r\n", "\r\nM  9903 spec_fido\tafter a tab\r\n"})
+    EXPECT_NE(saved.find(piece), std::string::npos) << piece;
+  EXPECT_EQ(saved.find("#MOBPROGS"), std::string::npos);
+  EXPECT_EQ(saved.find("9999"), std::string::npos);
+  EXPECT_EQ(saved.find("action description"), std::string::npos);
+  if (GetParam().mode == TAreaApp::QXMode && std::string(GetParam().fixture).find("qx") != std::string::npos) {
+    EXPECT_NE(saved.find("\r\n2|8|64 0 -1000 C\r\n30 25 10 -10 10d10+200 3d8+5\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("\r\n27 0 0\r\n9901 1 5 9902\r\n"), std::string::npos);
+  }
+}
+
+TEST_P(EveryFeature, WithoutMobProgramSupportTheProgramsAreLeftOut) {
+  TAreaApp app(GetParam().mode);
+  app.fMOBprograms = 0;
+  std::string path = dir.File("area.are");
+  WriteFile(path, Fixture(GetParam().fixture));
+
+  ScriptedServices services;
+  ScriptReadingEveryFeature(services);
+  services.AnswerBox(IDOK,
+                     "Warning:  You have MOBprograms, but have selected no MOBprograms in your configuration.  Your "
+                     "MOBprograms will be stripped when you exit unless you go into 'File|File Format' and turn on "
+                     "MOBprogram support",
+                     "Arvel");
+  TAreaDocument first;
+  ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
+  EXPECT_GT(CountsOf(first).programs, 0u);
+  ASSERT_TRUE(first.Commit(true));  // no inline warnings
+  std::string saved = ReadFile(path);
+  EXPECT_EQ(saved.find(">"), std::string::npos);
+  EXPECT_EQ(saved.find("|\r\n"), std::string::npos);
+
+  services.AnswerBox(IDYES, "TAreaDocument::load_resets(): Unknown reset 'X'.  Try to continue?", "ARVEL");
+  TAreaDocument second;
+  ASSERT_TRUE(second.Open(ofReadWrite, path.c_str()));
+  EXPECT_EQ(CountsOf(second).programs, 0u);
+  ASSERT_TRUE(second.Commit(true));
+  EXPECT_EQ(ReadFile(path), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialects, EveryFeature,
+                         ::testing::Values(Mode{"every_feature_qx.are", TAreaApp::QXMode},
+                                           Mode{"every_feature_merc.are", TAreaApp::MercMode},
+                                           Mode{"every_feature_merc.are", TAreaApp::QXMode}),
+                         [](const auto& info) {
+                           std::string name = info.param.fixture;
+                           name = name.substr(0, name.find('.'));
+                           return name + (info.param.mode == TAreaApp::QXMode ? "_in_QX" : "_in_Merc");
+                         });
+
+// The first save of the Gloamreach area, byte for byte.
+TEST(EveryFeatureFirstSave, MatchesTheSavedFixture) {
+  ScopedCurrentDir here(kFixtures);
+  TempDir dir;
+  TAreaApp app(TAreaApp::QXMode);
+  std::string path = dir.File("area.are");
+  WriteFile(path, Fixture("every_feature_qx.are"));
+  AnsweringServices services;
+  TAreaDocument doc;
+  ASSERT_TRUE(doc.Open(ofReadWrite, path.c_str()));
+  ASSERT_TRUE(doc.Commit(true));
+  EXPECT_EQ(ReadFile(path), Fixture("every_feature_qx.saved"));
+}
+
+// Equipment lines standing before the first 'M' line of a reset section
+// belong to no mobile reset: they are saved where they stand.
+TEST(OrphanEquipment, LinesBeforeTheFirstMobileResetAreKept) {
+  ScriptedServices services;
+  TempDir dir;
+  TAreaApp app(TAreaApp::MercMode);
+  std::string path = dir.File("orphans.are");
+  WriteFile(path,
+            "#AREA x~\n"
+            "#RESETS\nG 1 1 5\nE 1 2 100 16 worn by nobody\nM 1 10 1 100\nG 1 3 5\nS\n"
+            "#RESETS\nC 1 2 7\nM 1 11 1 100\nF 1 3 1\nS\n"
+            "#$\n");
+  TAreaDocument first;
+  ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
+  std::vector<bool> orphans;
+  for (const TReset* reset : first.TheResets) orphans.push_back(reset->orphan);
+  EXPECT_EQ(orphans, (std::vector<bool>{true, true, false, false, true, false, false}));
+  ASSERT_EQ(first.TheMobResets.size(), 2u);
+  EXPECT_EQ(first.TheMobResets[0]->Inventory.size(), 1u);
+  EXPECT_EQ(first.TheMobResets[1]->Inventory.size(), 1u);
+
+  ASSERT_TRUE(first.Commit(true));
+  const std::string saved = ReadFile(path);
+  EXPECT_EQ(saved,
+            "#AREA\tx~\r\n\r\n\r\n"
+            "#RESETS\r\n"
+            "G 1 1 5\r\n"
+            "E 1 2 100 16\t\t\tworn by nobody\r\n"
+            "M 1 10 1 100\r\n"
+            "G 1 3 5\r\n"
+            "C 1 2 7\r\n"
+            "M 1 11 1 100\r\n"
+            "F 1 3 1\r\n"
+            "S\r\n\r\n\r\n"
+            "#$\r\n");
+  // In one section, the orphan of the second one now follows the first
+  // mobile reset: it becomes that mobile's line, and stays so.
+  TAreaDocument second;
+  ASSERT_TRUE(second.Open(ofReadWrite, path.c_str()));
+  EXPECT_TRUE(second.TheResets[0]->orphan && second.TheResets[1]->orphan);
+  EXPECT_EQ(second.TheMobResets[0]->Inventory.size(), 2u);
+  ASSERT_TRUE(second.Commit(true));
+  EXPECT_EQ(ReadFile(path), saved);
+}
+
+// Accented letters at line ends, at wrap points and at the start of comments.
+TEST(AccentedText, SurvivesSavingTwice) {
+  ScriptedServices services;
+  TempDir dir;
+  TAreaApp app(TAreaApp::MercMode);
+  std::string path = dir.File("latin1.are");
+  WriteFile(path, Fixture("latin1_text.are"));
+  TAreaDocument first;
+  ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
+  ASSERT_TRUE(first.Commit(true));
+  std::string saved = ReadFile(path);
+
+  EXPECT_EQ(first.TheMobiles[0]->long_descr, "Le chef cuisine un caf\xE9");
+  for (const char* piece : {
+           "#AREA\t{ 1 10} Arvel  Accents caf\xE9~\r\n",
+           "0 R\xC9SUM\xC9~\r\nUne aide qui finit par un mot accentu\xE9\n~\r\n",
+           "\r\nLe chef cuisine un caf\xE9\r\n~\r\n",
+           // Descriptions keep the accented letters at their ends, and break
+           // only at blanks.
+           "\r\nLe chef porte un tablier blanc et une toque tr\xE8s haute; il pr\xE9pare un caf\xE9 cr\xE8me\r\n"
+           "\r\n~\r\n",
+           "\r\nVous \xEAtes dans un petit caf\xE9 au bord de la rivi\xE8re; sur chaque table attend un\r\n"
+           "r\xE9sum\xE9 tach\xE9 de caf\xE9 et au fond une vieille dame lit un roman tr\xE8s ennuy\xE9\r\n~\r\n",
+           "\r\nD0\r\nAu nord, la rue passe devant une boulangerie o\xF9 l'on vend des g\xE2teaux tr\xE8s\r\n"
+           "d\xE9licieux et tr\xE8s sucr\xE9s\r\n~\r\n",
+           "\r\nUne tasse en porcelaine fine, peinte \xE0 la main, qui sent encore le caf\xE9 noir et\r\n"
+           "tr\xE8s sucr\xE9\r\n~\r\n",
+           // Comments that start with an accented letter get their tabs.
+           "\r\nM 1 9501 1 9501\t\t\t\xE9l\xE8ve\r\n",
+           "\r\nO 1 9501 0 9501\t\t\t\xE9t\xE9\r\n",
+           "\r\n9501 8 0 0 0 0 100 100 0 23\t\t\t\xE9picerie\r\n",
+           "\r\nM  9501 spec_cook \xE9t\xE9\r\n",
+       })
+    EXPECT_NE(saved.find(piece), std::string::npos) << piece;
+
+  TAreaDocument second;
+  ASSERT_TRUE(second.Open(ofReadWrite, path.c_str()));
+  ASSERT_TRUE(second.Commit(true));
+  EXPECT_EQ(ReadFile(path), saved);
+  ExpectSameRecords(first, second);
+}
+
+}  // namespace
