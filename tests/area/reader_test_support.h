@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "area/area_app.h"
 #include "area/area_document.h"
@@ -55,5 +56,57 @@ class ReaderFixture {
   TAreaApp app;
   ScriptedServices services;
 };
+
+// One token of a record as an area file holds it, with the operation text
+// the reader reads it under.
+struct Piece {
+  enum Kind { Fixed, Number, Text, Flag };
+  std::string text;
+  Kind kind = Fixed;
+  std::string op;
+};
+inline Piece Fixed(std::string text) { return {std::move(text), Piece::Fixed, {}}; }
+inline Piece Num(std::string text, std::string op) { return {std::move(text), Piece::Number, std::move(op)}; }
+inline Piece Txt(std::string text, std::string op) { return {std::move(text), Piece::Text, std::move(op)}; }
+inline Piece Flg(std::string text, std::string op) { return {std::move(text), Piece::Flag, std::move(op)}; }
+
+inline std::string Join(const std::vector<Piece>& pieces) {
+  std::string text;
+  for (const Piece& p : pieces) text += p.text;
+  return text;
+}
+
+// The line of the byte before `position`, as the load report counts.
+inline int LineAt(const std::string& text, size_t position) {
+  return TByteInStream(text).LineOfPosition(static_cast<long>(position));
+}
+
+// For every number, text and flag of a record: the file broken there (a
+// letter where a number or flag stands, the end of the file inside a text)
+// fails with that token's operation and the primitive's bug text on the
+// line where it stands.
+inline void ExpectEveryOperation(ReaderFixture& area, const std::string& before, const std::vector<Piece>& record,
+                                 const std::string& section, const std::string& lastSuccess) {
+  for (size_t i = 0; i < record.size(); ++i) {
+    const Piece& piece = record[i];
+    if (piece.kind == Piece::Fixed) continue;
+    std::vector<Piece> broken(record.begin(), record.begin() + static_cast<long>(i));
+    std::string text = before + Join(broken);
+    std::string bug;
+    int line = 0;
+    if (piece.kind == Piece::Text) {
+      text += "a text without its end";
+      line = LineAt(text, text.size());
+      bug = "Unexpected End of File";
+    } else {
+      text += "x";
+      line = LineAt(text, text.size());
+      for (size_t j = i + 1; j < record.size(); ++j) text += record[j].text;
+      bug = piece.kind == Piece::Number ? "Bad number format" : "Invalid flag character";
+    }
+    SCOPED_TRACE("operation " + piece.op);
+    area.ExpectLoadError(text, Report(section, lastSuccess, piece.op, line, bug));
+  }
+}
 
 }  // namespace arvel::test
