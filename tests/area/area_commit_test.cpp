@@ -172,6 +172,9 @@ TEST_F(AreaCommit, FailuresLeaveTheOldFileAndBackup) {
       {"folder with a dot", "my.areas", "area", "area.bak"},
       {"no old file", "", "new.are", "new.bak"},
   };
+  // Create stands for a file that cannot be made (a read-only folder, a name
+  // the file system refuses); the others for a write, the final flush, the
+  // close and either move failing.
   const Step steps[] = {Step::Create, Step::Write, Step::Flush, Step::Close, Step::RenameOld, Step::RenameNew};
   for (const Layout& layout : layouts) {
     for (Step step : steps) {

@@ -439,6 +439,8 @@ TEST_F(AreaWriter, MobProgramsAreWrittenInline) {
   }
   auto boxes = services.CallsOf(TScriptedServices::Kind::MessageBox);
   ASSERT_EQ(boxes.size(), 2u);
+  // No section of their own.
+  EXPECT_EQ(Written([&](TByteOutStream& os) { doc.WriteMobProgs(os); }), "");
   EXPECT_EQ(boxes[0].flags, MB_OK | MB_ICONINFORMATION);
 
   // Without MOBprogram support the programs are left out, silently.
