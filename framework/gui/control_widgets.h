@@ -1,0 +1,205 @@
+// The Qt widgets behind the controls. Each carries a link to the window that
+// receives its notifications (by id) and reports only the user's actions:
+// clicks, typing, choosing a line, double clicks and focus changes. Programmatic
+// changes go through the control objects and send nothing.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <string>
+#include <vector>
+
+#include "framework/gui/dialog_template.h"
+
+class TWindow;
+
+namespace arvel {
+
+// What every control widget knows of its place.
+class TControlLink {
+ public:
+  virtual ~TControlLink() = default;
+  TWindow* owner = nullptr;  // receives the notifications; null once the window is going
+  int id = IDC_STATIC;
+  TControlKind kind = TControlKind::Static;
+  uint32_t winStyle = 0;  // the template's style bits
+  int groupNo = 0;  // controls between two WS_GROUP controls share a group
+  int orderNo = 0;  // creation order within the window
+
+  void Notify(int code);
+  // Focus bookkeeping: a focus-out counts only after a focus-in, and a popup
+  // (a dropped list, a menu) does not take the focus away.
+  void FocusIn(Qt::FocusReason reason, int setFocusCode);
+  void FocusOut(Qt::FocusReason reason, int killFocusCode);
+
+ private:
+  bool focused_ = false;
+};
+
+TControlLink* LinkOf(QWidget* widget);
+
+class TGuiPushButton : public QPushButton, public TControlLink {
+ public:
+  explicit TGuiPushButton(QWidget* parent);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+class TGuiCheckBox : public QCheckBox, public TControlLink {
+ public:
+  explicit TGuiCheckBox(QWidget* parent);
+
+ protected:
+  // The whole control answers a click, as on Windows.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+// An automatic radio button: a click checks it and unchecks the others of
+// its group; code may check several or none.
+class TGuiRadioButton : public QRadioButton, public TControlLink {
+ public:
+  explicit TGuiRadioButton(QWidget* parent);
+  // The radio buttons of this one's group, in creation order.
+  std::vector<TGuiRadioButton*> GroupMembers() const;
+
+ protected:
+  void nextCheckState() override;
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+class TGuiGroupBox : public QGroupBox, public TControlLink {
+ public:
+  explicit TGuiGroupBox(QWidget* parent) : QGroupBox(parent) {}
+};
+
+class TGuiStatic : public QLabel, public TControlLink {
+ public:
+  explicit TGuiStatic(QWidget* parent);
+  void SetBytes(const std::string& bytes);
+  const std::string& Bytes() const { return bytes_; }
+  void SetIconPixmap(const QPixmap& pixmap);
+
+ private:
+  std::string bytes_;
+};
+
+// A single-line edit: refuses characters the code page lacks and line breaks.
+class TGuiLineEdit : public QLineEdit, public TControlLink {
+ public:
+  explicit TGuiLineEdit(QWidget* parent);
+  // The text as bytes: the bytes last set when the user left it untouched.
+  std::string Bytes() const;
+  void SetBytes(const std::string& bytes);
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  std::string shownBytes_;
+  QString shownText_;
+};
+
+// A multi-line edit: line breaks are CR LF in the bytes and count as two
+// characters against the text limit; Enter presses the dialog's default
+// button unless the edit wants returns (Ctrl+Enter always makes a new line).
+class TGuiTextEdit : public QPlainTextEdit, public TControlLink {
+ public:
+  explicit TGuiTextEdit(QWidget* parent);
+  std::string Bytes() const;
+  void SetBytes(const std::string& bytes);
+  // The characters the edit accepts (0: no limit), counted as Windows counts them.
+  void SetLimit(int limit) { limit_ = limit; }
+  int Limit() const { return limit_; }
+  // The shown text (LF line breaks).
+  QString Text() const;
+  // Length with each line break counted twice.
+  int WindowsLength() const;
+  // Replaces the selection with text typed or pasted by the user, within the limit.
+  void UserInsert(const QString& text);
+  // Windows positions (CR LF counts two) to and from Qt positions.
+  int ToQtPosition(int windowsPosition) const;
+  int ToWindowsPosition(int qtPosition) const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  int limit_ = 0;
+  std::string shownBytes_;
+  QString shownText_;
+};
+
+class TGuiListBox : public QListWidget, public TControlLink {
+ public:
+  explicit TGuiListBox(QWidget* parent);
+  bool Notifies() const;
+  bool IsMultiple() const;
+  // Tab stops in pixels (empty: every 32 dialog units).
+  void SetTabStopPixels(std::vector<int> stops);
+  const std::vector<int>& TabStopPixels() const { return tabStops_; }
+  int DefaultTabPixels() const;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  struct Snapshot {
+    int current;
+    std::vector<int> selected;
+    bool operator==(const Snapshot&) const = default;
+  };
+  Snapshot Take() const;
+  std::vector<int> tabStops_;
+};
+
+class TGuiComboBox : public QComboBox, public TControlLink {
+ public:
+  explicit TGuiComboBox(QWidget* parent);
+  bool IsDropDownList() const { return !isEditable(); }
+  // The edit text as bytes (the list line's text for a drop-down list).
+  std::string Bytes() const;
+  void SetBytes(const std::string& bytes);
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  std::string shownBytes_;
+  QString shownText_;
+};
+
+// Makes the widget of a template control at `pixels` inside `parent`.
+QWidget* CreateControlWidget(const TControlTemplate& control, QWidget* parent, TWindow* owner, int group, int order,
+                             const QRect& pixels);
+// Gives each label with a mnemonic the next control that takes the focus as
+// its buddy (as Windows moves the focus there), among `widgets` in creation order.
+void ConnectMnemonics(const std::vector<QWidget*>& widgets);
+// The label text of a static without a buddy: "&&" shows '&', a lone '&' nothing.
+QString StripMnemonic(const QString& text);
+// Whether the text has a mnemonic ('&' before a character other than '&').
+bool HasMnemonic(const QString& text);
+
+}  // namespace arvel

@@ -1,0 +1,40 @@
+// Helpers for tests of dialogs: scripted modal runs that fail the running
+// test on a dialog no script expects, and a guard, installed for the whole
+// test program by including this header, that fails (instead of hanging on)
+// any modal dialog opened outside a ScriptedDialogs scope.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/gui/scripted_dialogs.h"
+
+namespace arvel::test {
+
+class ScriptedDialogs : public TScriptedDialogs {
+ public:
+  ScriptedDialogs() {
+    OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+  }
+  ~ScriptedDialogs() override {
+    if (!allowPending && Pending() != 0) ADD_FAILURE() << Pending() << " scripted dialog(s) never opened";
+  }
+  // Don't fail on scripts left unused (a test that stops early on purpose).
+  bool allowPending = false;
+};
+
+class NoUnscriptedDialogs : public ::testing::Environment {
+ public:
+  void SetUp() override { guard_ = std::make_unique<ScriptedDialogs>(); }
+  void TearDown() override { guard_.reset(); }
+
+ private:
+  std::unique_ptr<ScriptedDialogs> guard_;
+};
+
+inline ::testing::Environment* const kNoUnscriptedDialogs =
+    ::testing::AddGlobalTestEnvironment(new NoUnscriptedDialogs);
+
+}  // namespace arvel::test
