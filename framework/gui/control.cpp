@@ -43,6 +43,7 @@ bool TControl::Create() {
     QWidget* widget = arvel::CreateControlWidget(control, parentWidget, Parent ? Parent : this, 0, 0,
                                                  QRect(Attr.X, Attr.Y, Attr.W, Attr.H));
     SetHandle(widget, true);
+    if (parentWidget && !(Attr.Style & WS_HIDDEN)) widget->show();
   }
   SetupWindow();
   return true;

@@ -31,18 +31,6 @@ int CountBad(const QString& text) {
   return n;
 }
 
-// Refuses input that adds characters the code page lacks, or line breaks.
-class TCp1252Validator : public QValidator {
- public:
-  explicit TCp1252Validator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
-  State validate(QString& input, int&) const override {
-    return CountBad(input) > CountBad(edit_->text()) ? Invalid : Acceptable;
-  }
-
- private:
-  QLineEdit* edit_;
-};
-
 // Draws list lines with tab characters expanded at the list's tab stops.
 class TTabDelegate : public QStyledItemDelegate {
  public:
@@ -113,6 +101,19 @@ class TTabDelegate : public QStyledItemDelegate {
 bool ClickTakesFocus(QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) != 0; }
 
 }  // namespace
+
+TCp1252Validator::TCp1252Validator(QLineEdit* edit) : QValidator(edit) {
+  connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { allowed_ = CountBad(text); });
+}
+
+void TCp1252Validator::Reset(const QString& text) { allowed_ = CountBad(text); }
+
+QValidator::State TCp1252Validator::validate(QString& input, int&) const {
+  int bad = CountBad(input);
+  if (bad > allowed_) return Invalid;
+  allowed_ = bad;
+  return Acceptable;
+}
 
 void TControlLink::Notify(int code) {
   if (owner) owner->Dispatch(id, code);
@@ -245,8 +246,8 @@ void TGuiStatic::SetBytes(const std::string& bytes) {
 
 void TGuiStatic::SetIconPixmap(const QPixmap& pixmap) { setPixmap(pixmap); }
 
-TGuiLineEdit::TGuiLineEdit(QWidget* parent) : QLineEdit(parent) {
-  setValidator(new TCp1252Validator(this));
+TGuiLineEdit::TGuiLineEdit(QWidget* parent) : QLineEdit(parent), validator_(new TCp1252Validator(this)) {
+  setValidator(validator_);
   connect(this, &QLineEdit::textEdited, this, [this] { Notify(EN_CHANGE); });
 }
 
@@ -257,6 +258,7 @@ void TGuiLineEdit::SetBytes(const std::string& bytes) {
   shownText_ = ToQt(bytes);
   QSignalBlocker block(this);
   setText(shownText_);
+  validator_->Reset(text());
 }
 
 void TGuiLineEdit::focusInEvent(QFocusEvent* e) {
@@ -468,6 +470,7 @@ void TGuiComboBox::SetBytes(const std::string& bytes) {
   shownText_ = ToQt(bytes);
   QSignalBlocker block(lineEdit());
   lineEdit()->setText(shownText_);
+  if (validator_) validator_->Reset(lineEdit()->text());
 }
 
 void TGuiComboBox::focusInEvent(QFocusEvent* e) {
@@ -580,7 +583,7 @@ QWidget* CreateControlWidget(const TControlTemplate& control, QWidget* parent, T
       if (editable) {
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
-        c->lineEdit()->setValidator(new TCp1252Validator(c->lineEdit()));
+        c->SetValidator(new TCp1252Validator(c->lineEdit()));
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c] { c->Notify(CBN_EDITCHANGE); });
       }
       // The template height holds the dropped list; the closed box has its own height.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QValidator>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,20 @@ class TControlLink {
 };
 
 TControlLink* LinkOf(QWidget* widget);
+
+// Refuses input that adds characters the code page lacks, or line breaks. A
+// text set by code may hold such characters: the user may keep them, and only
+// not add more (the line control checks after it changed its text, so the
+// count to compare with comes from the last text that was accepted or set).
+class TCp1252Validator : public QValidator {
+ public:
+  explicit TCp1252Validator(QLineEdit* edit);
+  void Reset(const QString& text);
+  State validate(QString& input, int& pos) const override;
+
+ private:
+  mutable int allowed_ = 0;
+};
 
 class TGuiPushButton : public QPushButton, public TControlLink {
  public:
@@ -108,6 +123,7 @@ class TGuiLineEdit : public QLineEdit, public TControlLink {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  TCp1252Validator* validator_;
   std::string shownBytes_;
   QString shownText_;
 };
@@ -181,12 +197,17 @@ class TGuiComboBox : public QComboBox, public TControlLink {
   // The edit text as bytes (the list line's text for a drop-down list).
   std::string Bytes() const;
   void SetBytes(const std::string& bytes);
+  void SetValidator(TCp1252Validator* validator) {
+    validator_ = validator;
+    lineEdit()->setValidator(validator);
+  }
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  TCp1252Validator* validator_ = nullptr;
   std::string shownBytes_;
   QString shownText_;
 };

@@ -1,5 +1,6 @@
 // Colours, pens, brushes and bitmaps.
 #include <QFile>
+#include <algorithm>
 #include <map>
 
 #include "framework/gui/bitmap.h"

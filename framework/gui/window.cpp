@@ -64,6 +64,8 @@ bool TWindow::Create() {
   if (Attr.W > 0 && Attr.H > 0) widget->setGeometry(Attr.X, Attr.Y, Attr.W, Attr.H);
   if (!Title.empty() && widget->isWindow()) widget->setWindowTitle(arvel::ToQt(Title));
   if (Attr.Style & WS_DISABLED) widget->setEnabled(false);
+  // A child window shows with its parent unless it starts hidden.
+  if (parentWidget && !widget->isWindow() && !(Attr.Style & WS_HIDDEN)) widget->show();
   CreateChildren();
   SetupWindow();
   return true;

@@ -1,7 +1,8 @@
 // Helpers for tests of dialogs: scripted modal runs that fail the running
 // test on a dialog no script expects, and a guard, installed for the whole
 // test program by including this header, that fails (instead of hanging on)
-// any modal dialog opened outside a ScriptedDialogs scope.
+// any modal dialog opened outside a ScriptedDialogs scope, and fails a test
+// that asks the application to quit (instead of leaving Qt's loops for good).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/gui/error_report.h"
 #include "framework/gui/scripted_dialogs.h"
 
 namespace arvel::test {
@@ -27,8 +29,14 @@ class ScriptedDialogs : public TScriptedDialogs {
 
 class NoUnscriptedDialogs : public ::testing::Environment {
  public:
-  void SetUp() override { guard_ = std::make_unique<ScriptedDialogs>(); }
-  void TearDown() override { guard_.reset(); }
+  void SetUp() override {
+    guard_ = std::make_unique<ScriptedDialogs>();
+    arvel::SetQuitHandler([] { ADD_FAILURE() << "the application was asked to quit"; });
+  }
+  void TearDown() override {
+    arvel::SetQuitHandler(nullptr);
+    guard_.reset();
+  }
 
  private:
   std::unique_ptr<ScriptedDialogs> guard_;
