@@ -226,6 +226,12 @@ class TAreaDocument : public TFileDocument {
   TMercObj* TakeOutOfList(int nWhich, int index);
   size_t RemovedCount() const { return RemovedRecords.size(); }
 
+ protected:
+  // The MOBprogram file an area file names, opened for reading: resolved
+  // against the current directory as Windows would, a regular file only;
+  // null when there is none.
+  virtual std::unique_ptr<TByteInStream> OpenProgramFile(const std::string& file);
+
  private:
   // The section loop of Open: sections up to the one whose word begins
   // with "$".
