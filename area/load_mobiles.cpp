@@ -146,10 +146,7 @@ std::unique_ptr<TMobProgData> TAreaDocument::mprog_file_read(const std::string& 
                                                              std::unique_ptr<TMobProgData> program,
                                                              TMobile* mobile) {
   fFoundMOBprog = 1;
-  // Relative to the current directory, resolved as Windows would; only a
-  // regular file is opened.
-  std::string path = arvel::ResolveWindowsFileName(file);
-  std::unique_ptr<TByteInStream> in = path.empty() ? nullptr : TByteInStream::OpenFile(path);
+  std::unique_ptr<TByteInStream> in = OpenProgramFile(file);
   if (!in)
     SyntaxError(nullptr, "Opening MOBprogram file",
                 arvel::StrFormat("Couldn't open MOBprogram for Mobile #%d", mobile->vnum));
@@ -175,6 +172,11 @@ std::unique_ptr<TMobProgData> TAreaDocument::mprog_file_read(const std::string& 
       SyntaxError(in.get(), "Reading MOBprograms", arvel::StrFormat("Expecting > or |, got '%c'", letter));
     }
   }
+}
+
+std::unique_ptr<TByteInStream> TAreaDocument::OpenProgramFile(const std::string& file) {
+  std::string path = arvel::ResolveWindowsFileName(file);
+  return path.empty() ? nullptr : TByteInStream::OpenFile(path);
 }
 
 void TAreaDocument::load_mobprogs(TByteInStream& in) {

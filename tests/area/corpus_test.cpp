@@ -91,6 +91,14 @@ TEST(Corpus, EveryAreaFileOfTheCorpusOpensInTheMercMode) {
   EXPECT_EQ(AreaFilesUnder(arvel::test::CorpusDir() + "/merc-2.1").size(), 45u);
 }
 
+// The fuzzer's own seeds (MOBprograms, Gloamreach mobiles) are areas that
+// open in the Gloamreach mode.
+TEST(Corpus, TheFuzzSeedsOpenInTheGloamreachMode) {
+  std::vector<std::string> files = AreaFilesUnder(std::string(ARVEL_SOURCE_DIR) + "/fuzz/seeds");
+  ASSERT_FALSE(files.empty());
+  EXPECT_EQ(OpenEvery(files, TAreaApp::QXMode), files.size());
+}
+
 TEST(Corpus, ExtraFoldersOpenInTheirMode) {
   const char* dirs = std::getenv("ARVEL_CORPUS_DIRS");
   if (!dirs || !*dirs) GTEST_SKIP() << "ARVEL_CORPUS_DIRS is not set";

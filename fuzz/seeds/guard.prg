@@ -1,0 +1,5 @@
+>greet_prog 100~
+say hello~
+>fight_prog 50~
+kick~
+|
