@@ -124,12 +124,10 @@ void TWindow::Destroy(int) {
   if (Parent) Parent->ChildDestroyed(this);
 }
 
-void TWindow::SetCaption(const std::string& title) {
-  Title = title;
-  if (widget_ && widget_->isWindow()) widget_->setWindowTitle(arvel::ToQt(title));
+void TWindow::SetWindowText(const std::string& text) {
+  Title = text;
+  if (widget_ && widget_->isWindow()) widget_->setWindowTitle(arvel::ToQt(text));
 }
-
-void TWindow::SetWindowText(const std::string& text) { SetCaption(text); }
 
 std::string TWindow::GetWindowText() const { return Title; }
 

@@ -70,8 +70,9 @@ class TWindow {
   // Destroys the widget (the window object stays).
   virtual void Destroy(int retValue = 0);
 
-  void SetCaption(const std::string& title);
-  const std::string& GetCaption() const { return Title; }
+  // The caption of a window, the text of a control.
+  void SetCaption(const std::string& title) { SetWindowText(title); }
+  std::string GetCaption() const { return GetWindowText(); }
   virtual void SetWindowText(const std::string& text);
   virtual std::string GetWindowText() const;
   int GetWindowTextLength() const { return static_cast<int>(GetWindowText().size()); }

@@ -302,6 +302,18 @@ TEST_F(StandaloneTest, AnEditableComboShowsATextOfItsOwn) {
   EXPECT_EQ(combo->GetText(), "salt water");
 }
 
+TEST(ButtonTest, ACaptionChangeRetitlesTheButton) {
+  WithTestDialog([](TTestDialog& d, TDialogUser& user) {
+    d.Apply->SetCaption("&Make");
+    EXPECT_EQ(user.Text(kApply), "&Make");
+    EXPECT_EQ(d.Apply->GetCaption(), "&Make");
+    d.SetDlgItemText(kHelp, "Hint");
+    EXPECT_EQ(d.GetDlgItemText(kHelp), "Hint");
+    d.SetDlgItemText(kValue, "12");
+    EXPECT_EQ(d.Value->GetText(), "12");
+  });
+}
+
 TEST(ComboTest, AUserTextOverTheChosenLineLeavesNoLineChosen) {
   WithTestDialog([](TTestDialog& d, TDialogUser& user) {
     d.Combo->AddString("ale");

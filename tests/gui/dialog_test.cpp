@@ -321,6 +321,36 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonOnlyWhileItIsEnabled) {
   EXPECT_EQ(dialog.Log.back(), "ok");
 }
 
+TEST_F(DialogTest, EnterFromAnyControlButAPushButtonPressesTheDefaultButton) {
+  for (int id : {kName, kNotes, kAlpha, kTwo, kSorted, kMultiple, kPick, kCombo}) {
+    TTestDialog dialog(nullptr, &xfer);
+    dialogs.Expect([&](TDialogUser& user) {
+      user.Focus(id);
+      user.PressEnter();
+      EXPECT_FALSE(user.IsOpen()) << id;
+      if (user.IsOpen()) user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK) << id;
+  }
+}
+
+TEST_F(DialogTest, WithoutADefaultButtonEnterSendsOk) {
+  TDialogTemplate t;
+  t.id = 9003;
+  t.cx = 100;
+  t.cy = 40;
+  t.controls = {{TControlKind::Edit, 10, "", WS_TABSTOP, 5, 5, 50, 12},
+                {TControlKind::PushButton, 20, "Other", WS_TABSTOP, 5, 20, 40, 14}};
+  arvel::RegisterDialogTemplate(t);
+  TDialog dialog(nullptr, 9003);
+  dialogs.Expect([&](TDialogUser& user) {
+    EXPECT_EQ(dialog.GetDefaultId(), 0);
+    user.Focus(10);
+    user.PressEnter();
+  });
+  EXPECT_EQ(dialog.Execute(), IDOK);
+}
+
 TEST_F(DialogTest, EnterInAMultiLineEditMakesANewLineOnlyWhenItWantsReturns) {
   TTestDialog dialog(nullptr, &xfer);
   dialogs.Expect([&](TDialogUser& user) {
