@@ -56,8 +56,9 @@ QPen TPen::ToQt() const {
     case PS_DASHDOTDOT: pen.setStyle(Qt::DashDotDotLine); break;
     default: pen.setStyle(Qt::SolidLine); break;
   }
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::MiterJoin);
+  // Thin lines take their first pixel; wide ones end round, as Windows' pens do.
+  pen.setCapStyle(width_ <= 1 ? Qt::SquareCap : Qt::RoundCap);
+  pen.setJoinStyle(width_ <= 1 ? Qt::MiterJoin : Qt::RoundJoin);
   return pen;
 }
 

@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QStyle>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -290,7 +291,16 @@ int TPainterDC::DrawText(const std::string& text, int count, TRect& rect, unsign
   } else if (!(format & DT_NOPREFIX)) {
     flags |= Qt::TextShowMnemonic;
   }
-  QRect bounds = m.boundingRect(r, flags, q, tabs ? 8 * std::max(1, m.averageCharWidth()) : 0);
+  QRect bounds;
+  if ((format & DT_SINGLELINE) || !(q.contains('\n') || (format & DT_WORDBREAK))) {
+    // One line is as high as the font and as wide as the characters shown.
+    QString shown = (format & DT_NOPREFIX) || tabs ? q : WithoutPrefix(q);
+    int width = tabs ? m.boundingRect(r, flags, q, 8 * std::max(1, m.averageCharWidth())).width()
+                     : m.horizontalAdvance(shown);
+    bounds = QStyle::alignedRect(Qt::LeftToRight, AlignmentOf(format), QSize(width, m.height()), r);
+  } else {
+    bounds = m.boundingRect(r, flags, q, tabs ? 8 * std::max(1, m.averageCharWidth()) : 0);
+  }
   TRect logicalBounds(bounds);
   DPtoLP(logicalBounds);
   int height = std::abs(logicalBounds.Height());

@@ -1,6 +1,7 @@
 #include "framework/gui/recording_dc.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "framework/gui/cp1252.h"
@@ -114,10 +115,15 @@ bool TRecordingDC::ExtTextOut(int x, int y, unsigned options, const TRect* rect,
 int TRecordingDC::DrawText(const std::string& text, int count, TRect& rect, unsigned format) {
   std::string s = Cut(text, count);
   QFontMetrics m = Metrics();
-  int flags = (format & DT_SINGLELINE) ? Qt::TextSingleLine : 0;
-  if (format & DT_WORDBREAK) flags |= Qt::TextWordWrap;
-  if (!(format & DT_NOPREFIX)) flags |= Qt::TextShowMnemonic;
-  QRect bounds = m.boundingRect(rect.ToQt(), flags, arvel::ToQt(s));
+  QString q = arvel::ToQt(s);
+  QRect bounds;
+  if ((format & DT_SINGLELINE) || !(q.contains('\n') || (format & DT_WORDBREAK))) {
+    if (!(format & DT_NOPREFIX)) q.remove(QRegularExpression("&(?!&)"));
+    bounds = QRect(rect.left, rect.top, m.horizontalAdvance(q), m.height());
+  } else {
+    int flags = Qt::TextShowMnemonic | ((format & DT_WORDBREAK) ? Qt::TextWordWrap : 0);
+    bounds = m.boundingRect(rect.ToQt(), flags, q);
+  }
   if (format & DT_CALCRECT) {
     rect.right = rect.left + bounds.width();
     rect.bottom = rect.top + bounds.height();
