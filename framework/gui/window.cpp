@@ -10,6 +10,7 @@
 #include "framework/gui/cp1252.h"
 #include "framework/gui/error_report.h"
 #include "framework/gui/font.h"
+#include "framework/gui/window_widget.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TWindow* TWindow::ChildWithId(int id) const {
   return nullptr;
 }
 
-QWidget* TWindow::CreateWidget(QWidget* parentWidget) { return new QWidget(parentWidget); }
+QWidget* TWindow::CreateWidget(QWidget* parentWidget) { return arvel::CreateWindowWidget(parentWidget, this); }
 
 bool TWindow::Create() {
   if (IsWindow()) return true;
@@ -92,6 +93,7 @@ void TWindow::WidgetGone() {
   for (TWindow* child : children_)
     if (child->IsWindow()) child->WidgetGone();
   for (auto& [id, timer] : timers_) timer->stop();
+  arvel::UnlinkWindowWidget(widget_.data());
   widget_ = nullptr;
 }
 

@@ -28,9 +28,12 @@
 #include <utility>
 #include <vector>
 
+#include "framework/gui/geometry.h"
 #include "framework/gui/win_defs.h"
 
 class QTimer;
+class TCommandEnabler;
+class TDC;
 class TFont;
 
 class TWindow {
@@ -133,6 +136,42 @@ class TWindow {
   // A child destroyed its widget.
   virtual void ChildDestroyed(TWindow* child) {}
 
+  // --- Painting, mouse, geometry, document titles and command enabling
+  // (window_support.cpp, window_widget.cpp).
+  // Paints the client area; the widget a plain window makes calls it.
+  virtual void Paint(TDC& dc, bool erase, TRect& rect) {}
+  virtual void EvLButtonDown(unsigned modKeys, const TPoint& point) {}
+  virtual void EvLButtonUp(unsigned modKeys, const TPoint& point) {}
+  virtual void EvLButtonDblClk(unsigned modKeys, const TPoint& point) {}
+  virtual void EvMouseMove(unsigned modKeys, const TPoint& point) {}
+  virtual void EvSize(unsigned sizeType, const TSize& size) {}
+  void Invalidate(bool erase = true);
+  void InvalidateRect(const TRect& rect, bool erase = true);
+  void UpdateWindow();
+  // The client area (at 0, 0) and the window's rectangle on the screen.
+  TRect GetClientRect() const;
+  TRect GetWindowRect() const;
+  void MoveWindow(int x, int y, int w, int h, bool repaint = false);
+  TPoint ClientToScreen(const TPoint& p) const;
+  TPoint ScreenToClient(const TPoint& p) const;
+  // A document's title from the view: a frame shows it in its caption,
+  // other windows pass it to their parent.
+  virtual bool SetDocTitle(const std::string& docname, int index);
+  // Moves the window object under another parent (an MDI child takes its
+  // view's window).
+  void SetParent(TWindow* newParent);
+  // Command enabling: an enabler enables or disables its command, may check
+  // it and change its text. Without one, a handler of the command enables it.
+  using TEnablerHandler = std::function<void(TCommandEnabler&)>;
+  void OnCommandEnable(int id, TEnablerHandler handler);
+  template <class T>
+  void OnCommandEnable(int id, void (T::*handler)(TCommandEnabler&)) {
+    OnCommandEnable(id, [this, handler](TCommandEnabler& ce) { (static_cast<T*>(this)->*handler)(ce); });
+  }
+  // True when the window answered for the enabler's command.
+  virtual bool EvCommandEnable(TCommandEnabler& ce);
+  bool HasCommandHandler(int id) const;
+
  protected:
   // Makes the window's widget as a child of `parentWidget` (or a top-level
   // window); the default is a plain widget.
@@ -161,5 +200,6 @@ class TWindow {
   size_t transferSize_ = 0;
   size_t transferAlign_ = 1;
   std::map<std::pair<int, int>, THandler> handlers_;
+  std::map<int, TEnablerHandler> enablers_;
   std::map<unsigned, QTimer*> timers_;
 };
