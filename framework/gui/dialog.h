@@ -5,8 +5,9 @@
 // that serves as a view).
 //
 // The control objects made in the constructor attach to the template's
-// widgets by id before SetupWindow runs; TDialog::SetupWindow transfers the
-// buffer into them. The Windows keys: Enter presses the default button (the
+// widgets by id before SetupWindow runs; the framework's SetupWindow (which
+// overrides call first) transfers the buffer into them. Controls made inside
+// SetupWindow attach when that call runs. The Windows keys: Enter presses the default button (the
 // focused push button, else the dialog's default, only while it is enabled;
 // IDOK when there is none), Esc and the close box send IDCANCEL. CmOk takes the
 // controls' data into the buffer and closes with IDOK; CmCancel closes with
