@@ -553,3 +553,29 @@ TEST_F(DialogTest, TheControlPanelFormEmbedsTheDialogInItsParent) {
   EXPECT_EQ(frame.destroyed, (std::vector<TWindow*>{panel}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+TEST_F(DialogTest, ControlsMadeInSetupWindowAttachInTheFrameworksSetUp) {
+  struct About : TTestDialog {
+    using TTestDialog::TTestDialog;
+    TStatic* late = nullptr;
+    void SetupWindow() override {
+      late = new TStatic(this, kValue, 255);
+      TTestDialog::SetupWindow();
+      late->SetText("Arvel Version 1.03");
+    }
+  } dialog(nullptr);
+  dialogs.Expect([&](TDialogUser& user) {
+    ASSERT_TRUE(dialog.late->IsWindow());
+    EXPECT_EQ(user.Text(kValue), "Arvel Version 1.03");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(dialog.Execute(), IDOK);
+}
+
+TEST_F(DialogTest, AControlObjectWithoutItsTemplateControlCannotOpen) {
+  TTestDialog dialog(nullptr);
+  new TEdit(&dialog, 4711, 10);
+  EXPECT_THROW(dialog.Execute(), TXOwl);
+  TDialog missing(nullptr, 31999);
+  EXPECT_THROW(missing.Execute(), TXOwl);
+}
