@@ -12,6 +12,7 @@
 #include "area/vnum_index.h"
 #include "framework/core/byte_stream.h"
 #include "framework/core/file_document.h"
+#include "framework/core/transfer_data.h"
 
 class TMercObj;
 class TMobile;
@@ -225,6 +226,149 @@ class TAreaDocument : public TFileDocument {
   // back into a list.
   TMercObj* TakeOutOfList(int nWhich, int index);
   size_t RemovedCount() const { return RemovedRecords.size(); }
+
+  // ========================================================================
+  // Item interface: what views and editor dialogs use. An item is the pair
+  // (record kind nWhich, index in that list, from 0): 0 TheMobiles,
+  // 1 TheObjects, 2 TheRooms, 3 TheHelps, 4 TheShops, 5 TheResets,
+  // 6 TheMobResets. Every change of a list marks the document changed and
+  // sends one ChangeNotice (area/change_notice.h) per list change, after it.
+  // ========================================================================
+
+  // --- Access and look-ups (item_access.cpp) ------------------------------
+  // Writes the record's list line into `buffer` (GetName with `length`) and
+  // returns the record; null, with the buffer untouched, for an index outside
+  // the list. A kind outside 0..6 raises TXOwl "GetVNumIndex(): Bad nWhich".
+  const TMercObj* GetItem(int nWhich, int index, char* buffer, int length);
+  // The record at `index`, or null when the index is outside the list.
+  TMobile* GetMobileFromIndex(int index) const;
+  TObject* GetObjectFromIndex(int index) const;
+  TRoom* GetRoomFromIndex(int index) const;
+  const TMobReset* GetMobResetFromIndex(int index) const;
+  // The same look-up, for a caller that changes the mobile reset.
+  TMobReset* GetMobReset(int index) const;
+  // Where that very record stands in TheRooms, TheMobResets, TheResets; -1
+  // when it is not there.
+  int GetIndexFromRoom(const TRoom* room) const;
+  int GetIndexFromMobReset(const TMobReset* reset) const;
+  int GetIndexFromReset(const TReset* reset) const;
+  // The index of the first shop kept by mobile `vnum`, else -1 (also when
+  // the document cannot be opened).
+  int GetShopIndexFromMobileVNum(int16_t vnum);
+  // The next vnum of that kind that no record of this area has, searched
+  // from the kind's counter (from 1 when the counter is below 1) up to
+  // 32767, then on from 1; the counter keeps it, so two calls without a
+  // store in between give the same vnum. 0 when every vnum from 1 to 32767
+  // is taken, or when the document cannot be opened.
+  int16_t NextMobVnum();
+  int16_t NextObjVnum();
+  int16_t NextRoomVnum();
+  // The application's format mode.
+  TAreaApp::currMode GetMode() const { return AppMode(); }
+
+  // --- List fillers (item_access.cpp) --------------------------------------
+  // Each adds one entry per matching record, in list order, with the
+  // record's list line; none clears the data first. Item data is the vnum
+  // (VnumItemData), selected where it equals `select`.
+  void MobilesToCombo(TComboBoxData& data, int16_t select);
+  void RoomsToCombo(TComboBoxData& data, int16_t select);
+  // Objects whose wear_flags share a bit with `wearMask`.
+  void ObjectsToComboWear(TComboBoxData& data, int32_t wearMask, int16_t select);
+  // Objects whose item_type is `itemType`.
+  void ObjectsToComboType(TComboBoxData& data, int16_t itemType, int16_t select);
+  // Every object; nothing selected.
+  void ObjectsToList(TListBoxData& data);
+  // One line per mobile reset of mobile `mobVnum`: its room's line (or
+  // "#<room vnum>" for a room of another area), the mobile reset's address
+  // as item data; the first line is selected.
+  void RoomsToList(TListBoxData& data, int16_t mobVnum);
+
+  // --- Stores (item_stores.cpp) ----------------------------------------------
+  // Index -1 (any negative) appends a copy and sends vnAreaAppend; an index
+  // in the list assigns into the stored record (which keeps its address)
+  // when the record changed and sends vnAreaModify, changed or not. The
+  // document is marked changed by an append and by a replace that changed
+  // something. An index past the end of the list stores nothing.
+  // Appending a mobile remembers its act and affected_by for new mobiles.
+  void MobileSave(const TMobile& mobile, int index);
+  void ObjectSave(const TObject& object, int index);
+  // Appending stores the room into the pending new room (BeingAdded), which
+  // then stands in TheRooms, and remembers its flags and sector for new
+  // rooms; without a pending room, a new copy is appended. Returns the
+  // stored room (null when nothing was stored).
+  TRoom* RoomSave(const TRoom& room, int index);
+  void HelpSave(const THelpData& help, int index);
+  void ShopSave(const TShopData& shop, int index);
+  // Returns the stored line (null when nothing was stored).
+  TReset* SaveReset(const TReset& reset, int index);
+  // A new mobile reset comes with an empty comment line before it, goes
+  // into TheMobResets and its room's MobResets, then its 'M' line and its
+  // equipment lines (fresh copies of the given ones, which TheResets then
+  // owns) into TheResets. Replacing one that changed takes its old equipment
+  // lines out of TheResets, gives it copies of the new ones (appended to
+  // TheResets) and moves it to its new room's MobResets; vnAreaModify of
+  // kind 6 comes last. The given record's own lines stay its owner's.
+  void SaveMobReset(const TMobReset& reset, int index);
+
+  // --- New records (item_stores.cpp) ---------------------------------------
+  // The caller owns the record until a store copies it, or destroys it.
+  // Mobiles, objects and rooms get the next free vnum of their kind; when
+  // none is left they say so and make nothing (null). Null also when the
+  // document cannot be opened.
+  TMobile* MakeNewMobile();
+  TObject* MakeNewObject();
+  // The room becomes the pending new room, BeingAdded: RoomSave with index
+  // -1 adopts that very object. A room that is abandoned instead is
+  // destroyed with DiscardNewRoom.
+  TRoom* MakeNewRoom();
+  THelpData* MakeNewHelp();
+  TShopData* MakeNewShop();
+  TMobReset* MakeNewMobReset();
+  // Destroys a new room that was never stored; when it is the pending one,
+  // nothing is pending any more.
+  static void DiscardNewRoom(TRoom* room);
+  // The room MakeNewRoom made last and no store has adopted yet (one for
+  // the whole application), or null.
+  static TRoom* BeingAdded;
+
+  // --- Deleting, editing, copying (item_delete.cpp, item_edit_copy.cpp) ----
+  // Takes one item out of its list (it stays alive, see TakeOutOfList) and
+  // sends vnAreaDelete {nWhich, index, record} last; false, with nothing
+  // changed, for a kind or index outside the lists.
+  //   2: asks first when mobile resets place mobiles into the room ("No"
+  //      changes nothing and gives false); clears every exit leading to it.
+  //   5: every reference to the line goes (rooms' ObjResets and RandomDoor,
+  //      exits' door resets, mobile resets' equipment lists); an 'M' line
+  //      takes its equipment lines along, each with a delete notice of kind
+  //      5, and leaves its room's MobResets and TheMobResets (a delete
+  //      notice of kind 6).
+  //   6: its equipment lines, then its 'M' line, leave TheResets, each with
+  //      a delete notice of kind 5; it leaves its room's MobResets.
+  bool DeleteItem(int nWhich, int index);
+  // Opens the registered editor of the kind (area/editor_registry.h) on the
+  // record at `index`, or on a new record for a negative index, modally;
+  // reset lines say "Sorry, Reset editing is not ready." The new record is
+  // destroyed afterwards, except a new room, which the room editor stores
+  // or discards itself (one it left pending is discarded here). Opens the
+  // document first; nothing happens when that fails.
+  void EditItem(int nWhich, int index);
+  // Puts the item's area-file text (at most kClipboardLength bytes) on the
+  // clipboard. True only when a text of the record is now on it: false for
+  // an index outside the list, a help (the clipboard keeps what it had), an
+  // equipment line (an empty text, as the writer skips it at the top level)
+  // or a clipboard that refused the text.
+  bool CopyItem(int nWhich, int index);
+  static constexpr size_t kClipboardLength = 32766;
+
+  // --- Renumbering (renumber.cpp) --------------------------------------------
+  // Gives the rooms, mobiles and objects consecutive vnums from `start`, each
+  // kind counted separately in list order, and rewrites what names them
+  // inside the area: exits to rooms of this area and their keys, reset
+  // arguments, shop keepers. Sets the next-vnum counters past each kind,
+  // marks the document changed and sends vnRevert with no item. A start
+  // below 1, or one whose range would pass 32767, is refused with a message
+  // and changes nothing (false).
+  bool Renumber(int16_t start);
 
  protected:
   // The MOBprogram file an area file names, opened for reading: resolved

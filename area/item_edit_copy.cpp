@@ -1,0 +1,107 @@
+// Opening the editor of an item, and copying an item's area-file text to the
+// clipboard.
+#include <memory>
+#include <string>
+
+#include "area/area_document.h"
+#include "area/editor_registry.h"
+#include "area/help_data.h"
+#include "area/mob_reset.h"
+#include "area/mobile.h"
+#include "area/object.h"
+#include "area/room.h"
+#include "area/shop_data.h"
+#include "framework/core/services.h"
+
+namespace {
+
+template <class Record>
+Record* At(const std::vector<Record*>& list, int index) {
+  if (static_cast<unsigned>(index) >= list.size()) return nullptr;
+  return list[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+void TAreaDocument::EditItem(int nWhich, int index) {
+  if (nWhich < 0 || nWhich > 6) return;
+  if (!EnsureOpen()) return;
+  if (nWhich == 5) {
+    Services().MessageBox("Sorry, Reset editing is not ready.", "Arvel", MB_OK);
+    return;
+  }
+
+  bool isNew = index < 0;
+  // The record the editor gets; a new one (except a room) is destroyed with
+  // `made` when the editor is done.
+  TMercObj* record = nullptr;
+  std::unique_ptr<TMercObj> made;
+  switch (nWhich) {
+    case 0: record = isNew ? MakeNewMobile() : At(TheMobiles, index); break;
+    case 1: record = isNew ? MakeNewObject() : At(TheObjects, index); break;
+    case 2: record = isNew ? MakeNewRoom() : At(TheRooms, index); break;
+    case 3: record = isNew ? MakeNewHelp() : At(TheHelps, index); break;
+    case 4: record = isNew ? MakeNewShop() : At(TheShops, index); break;
+    case 6: record = isNew ? MakeNewMobReset() : At(TheMobResets, index); break;
+  }
+  if (!record) return;
+  if (isNew) {
+    index = -1;
+    if (nWhich != 2) made.reset(record);
+  }
+
+  // A copy: the editor may register or unregister editors while it runs.
+  TItemEditor editor;
+  if (const TItemEditor* found = FindEditor(nWhich)) editor = *found;
+  // The room editor stores a new room or discards it; one it left pending
+  // would belong to nobody.
+  auto dropPendingRoom = [&] {
+    if (isNew && nWhich == 2 && BeingAdded && BeingAdded->AreaDoc == this) DiscardNewRoom(BeingAdded);
+  };
+  try {
+    if (editor) editor(*this, nWhich, index, record);
+  } catch (...) {
+    dropPendingRoom();
+    throw;
+  }
+  dropPendingRoom();
+}
+
+bool TAreaDocument::CopyItem(int nWhich, int index) {
+  if (index < 0) return false;
+  TStringOutStream os;
+  switch (nWhich) {
+    case 0:
+      if (TMobile* mobile = At(TheMobiles, index)) WriteMobile(mobile, os);
+      else return false;
+      break;
+    case 1:
+      if (TObject* object = At(TheObjects, index)) WriteObject(object, os);
+      else return false;
+      break;
+    case 2:
+      if (TRoom* room = At(TheRooms, index)) WriteRoom(room, os);
+      else return false;
+      break;
+    case 4:
+      if (TShopData* shop = At(TheShops, index)) WriteShop(shop, os);
+      else return false;
+      break;
+    case 5:
+      if (TReset* line = At(TheResets, index)) WriteReset(line, os, 0);
+      else return false;
+      break;
+    case 6:
+      if (TMobReset* reset = At(TheMobResets, index)) WriteMobReset(reset, os);
+      else return false;
+      break;
+    default:
+      // Helps copy nothing: the clipboard keeps what it has.
+      return false;
+  }
+  std::string text = os.str().substr(0, kClipboardLength);
+  bool placed = Services().SetClipboardText(text);
+  // An equipment line writes nothing at the top level: the clipboard then
+  // holds an empty text, which is no copy of the line.
+  return placed && !text.empty();
+}
