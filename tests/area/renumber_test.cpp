@@ -13,15 +13,15 @@ namespace {
 
 using namespace arvel::test;
 
-struct ExitSpec {
+struct ExitLine {
   int dir;
   int to;
   int key;
 };
 
-std::string RoomText(int vnum, const std::vector<ExitSpec>& exits) {
+std::string RoomText(int vnum, const std::vector<ExitLine>& exits) {
   std::string text = arvel::StrFormat("#%d\nRoom %d~\nA room.\n~\n0 0 0\n", vnum, vnum);
-  for (const ExitSpec& e : exits)
+  for (const ExitLine& e : exits)
     text += arvel::StrFormat("D%d\n~\n~\n%d %d %d\n", e.dir, e.key > 0 ? 1 : 0, e.key, e.to);
   return text + "S\n";
 }
