@@ -160,6 +160,8 @@ class TDC {
   bool BitBlt(const TRect& dest, const TDC& source, const TPoint& src, uint32_t rop = SRCCOPY) {
     return BitBlt(dest.left, dest.top, dest.Width(), dest.Height(), source, src.x, src.y, rop);
   }
+  // Draws an image as it is, its transparent pixels left out (tool-bar glyphs).
+  virtual bool DrawImage(int x, int y, const QImage& image) = 0;
   // The bitmap a memory context draws into; null for other contexts.
   virtual const QImage* GetSelectedImage() const { return nullptr; }
   virtual bool SelectedIsMonochrome() const { return false; }

@@ -348,6 +348,13 @@ bool TPainterDC::BitBlt(int x, int y, int w, int h, const TDC& source, int sx, i
   return true;
 }
 
+bool TPainterDC::DrawImage(int x, int y, const QImage& image) {
+  if (!painter_ || image.isNull()) return false;
+  QRect dest = DeviceRect(x, y, x + image.width(), y + image.height());
+  painter_->drawImage(dest, image);
+  return true;
+}
+
 // --- Memory contexts ----------------------------------------------------------------
 
 TMemoryDC::TMemoryDC() {

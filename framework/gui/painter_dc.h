@@ -37,6 +37,7 @@ class TPainterDC : public TDC {
   using TDC::BitBlt;
   bool BitBlt(int x, int y, int w, int h, const TDC& source, int sx, int sy, uint32_t rop = SRCCOPY) override;
   bool PatBlt(const TRect& rect, uint32_t rop = PATCOPY) override;
+  bool DrawImage(int x, int y, const QImage& image) override;
 
  protected:
   TPainterDC();

@@ -156,6 +156,11 @@ bool TRecordingDC::BitBlt(int x, int y, int w, int h, const TDC& source, int sx,
   return true;
 }
 
+bool TRecordingDC::DrawImage(int x, int y, const QImage& image) {
+  Record("DrawImage").rect = TRect(x, y, x + image.width(), y + image.height());
+  return true;
+}
+
 void TRecordingDC::IntersectClipRect(const TRect& rect) {
   Record("IntersectClipRect").rect = rect;
   TDC::IntersectClipRect(rect);

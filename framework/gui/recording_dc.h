@@ -64,6 +64,7 @@ class TRecordingDC : public TDC {
                       int tabOrigin) override;
   using TDC::BitBlt;
   bool BitBlt(int x, int y, int w, int h, const TDC& source, int sx, int sy, uint32_t rop = SRCCOPY) override;
+  bool DrawImage(int x, int y, const QImage& image) override;
   void IntersectClipRect(const TRect& rect) override;
 
  private:
