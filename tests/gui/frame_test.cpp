@@ -646,3 +646,44 @@ TEST(TickCountTest, MovesInStepsOfAWindowsTick) {
   EXPECT_EQ(GetTickCount(), 4727u);
   arvel::SetTickSource(previous);
 }
+
+TEST_F(FrameTest, ThePreTranslationSeesMouseMovesAndKeysAndMayConsumeThem) {
+  Open("a.are");
+  std::vector<std::string> seen;
+  app->consume = [&](MSG& msg) {
+    if (msg.message == WM_MOUSEMOVE) {
+      seen.push_back("move");
+      return true;  // the windows never see it
+    }
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1) {
+      seen.push_back(GetKeyState(VK_SHIFT) < 0 ? "shift+F1" : "F1");
+      return true;
+    }
+    return false;
+  };
+  QWidget* view = ActiveListView()->GetHandle();
+  KeySpy spy;
+  view->installEventFilter(&spy);
+  Key(view, Qt::Key_F1, Qt::ShiftModifier);
+  Key(view, Qt::Key_F1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"shift+F1", "F1"}));
+  EXPECT_EQ(spy.presses, 0);
+  Key(view, Qt::Key_Escape);
+  EXPECT_EQ(spy.presses, 1);
+  view->removeEventFilter(&spy);
+
+  // A move over the tool bar, consumed before the bar hears of it.
+  QWidget* frame = app->frame->GetHandle();
+  TGadget* open = app->toolBar->GadgetWithId(CM_FILEOPEN);
+  QPoint at = app->toolBar->GetHandle()->mapTo(frame, open->GetBounds().ToQt().center());
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(frame->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(frame->windowHandle(), &move);
+  EXPECT_EQ(seen.back(), "move");
+  EXPECT_EQ(app->statusBar->GetMessageText(), "");
+  app->consume = nullptr;
+  QMouseEvent again(QEvent::MouseMove, QPointF(at), QPointF(frame->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(frame->windowHandle(), &again);
+  EXPECT_EQ(app->statusBar->GetMessageText(), "Opens an existing zone");
+}
