@@ -55,6 +55,8 @@ class TApplication {
   // asked once, before any of its views closes), then documents without a
   // window.
   virtual bool CanClose();
+  // The three-dimensional control look: Qt's widgets have it already.
+  bool EnableCtl3d(bool enable = true) { return true; }
   // The main window's close: CanClose, then the main window goes and the
   // main loop ends.
   void CloseMainWindow();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -244,6 +245,19 @@ int16_t GetKeyState(int virtualKey) {
     state |= 1;
   }
   return static_cast<int16_t>(state);
+}
+
+int GetSystemMetrics(int index) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return 0;
+  if (index == SM_CXSCREEN) return screen->geometry().width();
+  if (index == SM_CYSCREEN) return screen->geometry().height();
+  return 0;
+}
+
+bool GetCursorPos(TPoint& point) {
+  point = TPoint(QCursor::pos());
+  return true;
 }
 
 HHOOK SetWindowsHookEx(int idHook, HOOKPROC proc, TModule*, uint32_t) {

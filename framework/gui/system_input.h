@@ -28,6 +28,13 @@ uint32_t GetTickCount();
 // --- Keyboard state ------------------------------------------------------------------
 int16_t GetKeyState(int virtualKey);
 
+// --- Screen and pointer ---------------------------------------------------------------
+enum : int { SM_CXSCREEN = 0, SM_CYSCREEN = 1 };
+// The primary screen's width or height in pixels; 0 for other indexes.
+int GetSystemMetrics(int index);
+// The pointer's position on the screen.
+bool GetCursorPos(TPoint& point);
+
 // --- Keyboard hook ---------------------------------------------------------------------
 struct THookRecord;
 using HHOOK = THookRecord*;

@@ -4,12 +4,15 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QWidget>
 
+#include "framework/gui/client_dc.h"
 #include "framework/gui/cursor.h"
 #include "framework/gui/dc.h"
 #include "framework/gui/recording_dc.h"
+#include "framework/gui/system_input.h"
 #include "framework/gui/window.h"
 #include "framework/gui/window_styles.h"
 
@@ -73,4 +76,18 @@ TEST(WindowSupportTest, CursorsComeByResourceNumberAndShowEverywhereUntilReset) 
   arvel::SetCursor(&arrow);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(arvel::CurrentCursor(), std::nullopt);
+}
+
+TEST(WindowSupportTest, AClientContextMeasuresInTheWindowsFont) {
+  TBox box;
+  box.Create();
+  QFont font("Liberation Sans");
+  font.setPixelSize(20);
+  box.GetHandle()->setFont(font);
+  TClientDC dc(box);
+  EXPECT_EQ(dc.GetTextExtent("New Zone"), TSize(QFontMetrics(font).horizontalAdvance("New Zone"), QFontMetrics(font).height()));
+  EXPECT_GT(GetSystemMetrics(SM_CXSCREEN), 0);
+  EXPECT_GT(GetSystemMetrics(SM_CYSCREEN), 0);
+  TPoint p;
+  EXPECT_TRUE(GetCursorPos(p));
 }
