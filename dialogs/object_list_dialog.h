@@ -1,0 +1,35 @@
+// The object picker: one list of the area's objects. The chosen object's
+// vnum goes through the pointer given, -1 when OK is pressed with no line
+// chosen.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/transfer_data.h"
+#include "framework/gui/dialog.h"
+
+class TAreaDocument;
+class TListBox;
+
+struct TObjectListDialogXfer {
+  TListBoxData ObjectListType;
+};
+
+class TObjectListDialog : public TDialog {
+ public:
+  enum : int { kResId = 23010, kObjectListType = 101, kHelp = 998 };
+
+  TObjectListDialog(TWindow* parent, TAreaDocument* doc, int32_t* vnum, TResId resource = kResId,
+                    TModule* module = nullptr);
+
+  // OK, or a double click on a line.
+  void CmOk() override;
+  void CmHelp();
+
+ protected:
+  int32_t* nLocation;
+  TListBox* ObjectListType;
+};
+
+// The dialog template 23010 (resources/dialogs).
+void RegisterObjectListDialogTemplate();

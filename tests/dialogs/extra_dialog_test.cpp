@@ -1,0 +1,136 @@
+// The extra description editor: keywords and text written into the given
+// extra description on OK only, OK available only with keywords.
+#include <gtest/gtest.h>
+
+#include "area/extra_descr.h"
+#include "dialogs/editor_app.h"
+#include "dialogs/extra_dialog.h"
+#include "tests/dialogs/dialog_test_area.h"
+
+namespace {
+
+using namespace arvel::test;
+
+enum : int { kKeyword = TExtraDialog::kKeyword, kDescription = TExtraDialog::kDescription, kHelp = 998 };
+
+class ExtraDialog : public DialogArea {
+ protected:
+  // Runs the editor on `descr` with `script`; the dialog's result.
+  int Run(TExtraDescr& descr, TScriptedDialogs::Script script) {
+    dialogs.Expect(TExtraDialog::kResId, std::move(script));
+    TExtraDialog dialog(nullptr, &descr, doc.get());
+    return dialog.Execute();
+  }
+};
+
+TEST_F(ExtraDialog, ANewDescriptionOpensEmptyAndOkFollowsTheKeywords) {
+  TExtraDescr descr;
+  int result = Run(descr, [](TDialogUser& user) {
+    EXPECT_EQ(user.Dialog().GetCaption(), "Extra Description");
+    EXPECT_EQ(user.Text(kKeyword), "");
+    EXPECT_EQ(user.Text(kDescription), "");
+    EXPECT_FALSE(user.IsEnabled(IDOK));
+    user.PressEnter();  // a disabled OK takes no Enter
+    EXPECT_TRUE(user.IsOpen());
+    user.Type(kKeyword, "s");
+    EXPECT_TRUE(user.IsEnabled(IDOK));
+    user.Type(kKeyword, "");
+    EXPECT_FALSE(user.IsEnabled(IDOK));
+    user.Type(kKeyword, "   ");  // blanks are text
+    EXPECT_TRUE(user.IsEnabled(IDOK));
+    user.Type(kKeyword, "sign plaque");
+    user.Type(kDescription, "The sign reads:\nKEEP OUT\n");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(descr.keyword, "sign plaque");
+  EXPECT_EQ(descr.description, "The sign reads:\r\nKEEP OUT\r\n");
+}
+
+TEST_F(ExtraDialog, EnterInTheDescriptionMakesANewLine) {
+  TExtraDescr descr;
+  descr.keyword = "rug";
+  descr.description = "A rug.";
+  int result = Run(descr, [](TDialogUser& user) {
+    EXPECT_TRUE(user.IsEnabled(IDOK));
+    user.Focus(kDescription);
+    user.PressKey(Qt::Key_End, Qt::ControlModifier);
+    user.PressEnter();
+    EXPECT_TRUE(user.IsOpen());
+    user.TypeMore(kDescription, "Red.");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(descr.description, "A rug.\r\nRed.");
+}
+
+TEST_F(ExtraDialog, CancelLeavesTheDescriptionAsItWas) {
+  TExtraDescr descr;
+  descr.keyword = "altar";
+  descr.description = "A stone altar.\r\n";
+  for (bool escape : {false, true}) {
+    int result = Run(descr, [escape](TDialogUser& user) {
+      EXPECT_EQ(user.Text(kKeyword), "altar");
+      EXPECT_EQ(user.Text(kDescription), "A stone altar.\r\n");
+      user.Type(kKeyword, "");
+      user.Type(kDescription, "gone");
+      if (escape)
+        user.PressEscape();
+      else
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(descr.keyword, "altar");
+    EXPECT_EQ(descr.description, "A stone altar.\r\n");
+  }
+}
+
+TEST_F(ExtraDialog, TextsTooLongForTheirFieldsAreShownCutAndKeptWholeWhenUntouched) {
+  TExtraDescr descr;
+  descr.keyword = std::string(300, 'k');
+  // A line break straddles the cut: the field ends before it.
+  descr.description = std::string(4094, 'd') + "\r\nmore";
+  const TExtraDescr stored = descr;
+  Run(descr, [](TDialogUser& user) {
+    EXPECT_EQ(user.Text(kKeyword), std::string(254, 'k'));
+    EXPECT_EQ(user.Text(kDescription), std::string(4094, 'd'));
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(descr, stored);
+
+  Run(descr, [](TDialogUser& user) {
+    user.Type(kKeyword, "short");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(descr.keyword, "short");
+  EXPECT_EQ(descr.description, stored.description);
+}
+
+TEST_F(ExtraDialog, HelpAsksForTheDialogsTopicAndTheDescriptionHasTheFixedFont) {
+  TExtraDescr descr;
+  descr.keyword = "x";
+  boxes().helpResult = 1;
+  Run(descr, [](TDialogUser& user) {
+    auto& dialog = user.Dialog();
+    EXPECT_EQ(dialog.ChildWithId(kDescription)->GetWindowFont(), TEditorApp::FixedFont().GetQFont());
+    user.Click(kHelp);
+    EXPECT_TRUE(user.IsOpen());
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(HelpTopics(), std::vector<uint32_t>{23001});
+  EXPECT_EQ(TEditorApp::HelpState, 1);
+  TEditorApp::HelpState = 0;
+}
+
+TEST_F(ExtraDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
+  TExtraDescr descr;
+  descr.keyword = "fountain water";
+  descr.description = "Clear water bubbles up from a marble basin.\r\nA copper plaque is set into its rim.\r\n";
+  Run(descr, [](TDialogUser& user) {
+    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
+    SaveScreenshot(user.Dialog(), "extra_dialog.png");
+    user.Click(IDCANCEL);
+  });
+}
+
+}  // namespace
