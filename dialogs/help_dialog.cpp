@@ -1,0 +1,52 @@
+#include "dialogs/help_dialog.h"
+
+#include "area/area_document.h"
+#include "area/editor_registry.h"
+#include "dialogs/editor_app.h"
+#include "dialogs/field_text.h"
+#include "framework/core/text.h"
+#include "framework/gui/edit.h"
+
+namespace {
+THelpDialogXfer THelpDialogData;
+}
+
+THelpDialog::THelpDialog(TWindow* parent, const THelpData* help, int index, TResId resource, TModule* module)
+    : TDialog(parent, resource, module), nIndex(index), WorkHelp(*help) {
+  static const bool registered = (RegisterHelpDialogTemplate(), true);
+  (void)registered;
+  HelpLevel = new TEdit(this, kHelpLevel, sizeof THelpDialogData.HelpLevel);
+  Keywords = new TEdit(this, kKeywords, sizeof THelpDialogData.Keywords);
+  HelpText = new TEdit(this, kHelpText, sizeof THelpDialogData.HelpText);
+  SetTransferBuffer(&THelpDialogData);
+  arvel::NumberToField(THelpDialogData.HelpLevel, WorkHelp.level);
+  arvel::ToField(THelpDialogData.Keywords, WorkHelp.keyword);
+  arvel::ToField(THelpDialogData.HelpText, WorkHelp.text);
+
+  OnCommand(kHelp, &THelpDialog::CmHelp);
+}
+
+THelpDialog::~THelpDialog() = default;
+
+void THelpDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  HelpText->SetWindowFont(TEditorApp::FixedFont());
+}
+
+void THelpDialog::CmOk() {
+  TransferData(tdGetData);
+  WorkHelp.level = arvel::Narrow16(arvel::AtoL(THelpDialogData.HelpLevel));
+  WorkHelp.keyword = arvel::FromField(THelpDialogData.Keywords, WorkHelp.keyword);
+  WorkHelp.text = arvel::FromField(THelpDialogData.HelpText, WorkHelp.text);
+  WorkHelp.AreaDoc->HelpSave(WorkHelp, nIndex);
+  TDialog::CmOk();
+}
+
+void THelpDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
+
+void RegisterHelpEditor() {
+  RegisterEditor(3, [](TAreaDocument&, int, int index, TMercObj* record) {
+    THelpDialog dialog(TEditorApp::EditorParent(), static_cast<THelpData*>(record), index);
+    return dialog.Execute();
+  });
+}

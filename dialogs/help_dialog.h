@@ -1,0 +1,42 @@
+// The editor of one help entry: level, keywords and text. It edits a copy and
+// stores it through the document's HelpSave on OK.
+#pragma once
+
+#include "area/help_data.h"
+#include "framework/gui/dialog.h"
+
+class TEdit;
+
+#pragma pack(push, 1)
+struct THelpDialogXfer {
+  char HelpLevel[8];
+  char Keywords[255];
+  char HelpText[4096];
+};
+#pragma pack(pop)
+
+class THelpDialog : public TDialog {
+ public:
+  enum : int { kResId = 23008, kKeywords = 103, kHelpLevel = 105, kHelpText = 110, kHelp = 998 };
+
+  // `index` is the entry's index in the document's helps, -1 for a new one.
+  THelpDialog(TWindow* parent, const THelpData* help, int index, TResId resource = kResId,
+              TModule* module = nullptr);
+  ~THelpDialog() override;
+
+  void SetupWindow() override;
+  void CmOk() override;
+  void CmHelp();
+
+ protected:
+  int nIndex;
+  THelpData WorkHelp;
+  TEdit* HelpLevel;
+  TEdit* Keywords;
+  TEdit* HelpText;
+};
+
+// Opens kind 3 (helps) of EditItem in THelpDialog.
+void RegisterHelpEditor();
+// The dialog template 23008 (resources/dialogs).
+void RegisterHelpDialogTemplate();

@@ -1,0 +1,172 @@
+// The help editor through EditItem: a new entry appended, a stored one
+// replaced, its level, keywords and text as typed, Cancel storing nothing.
+#include <gtest/gtest.h>
+
+#include "area/editor_registry.h"
+#include "area/help_data.h"
+#include "dialogs/editor_app.h"
+#include "dialogs/help_dialog.h"
+#include "tests/dialogs/dialog_test_area.h"
+
+namespace {
+
+using namespace arvel::test;
+
+enum : int { kLevel = THelpDialog::kHelpLevel, kKeywords = THelpDialog::kKeywords, kText = THelpDialog::kHelpText };
+
+class HelpDialog : public DialogArea {
+ protected:
+  void SetUp() override {
+    DialogArea::SetUp();
+    RegisterHelpEditor();
+  }
+  void TearDown() override {
+    UnregisterEditor(3);
+    DialogArea::TearDown();
+  }
+  void Edit(int index, TScriptedDialogs::Script script) {
+    dialogs.Expect(THelpDialog::kResId, std::move(script));
+    doc->EditItem(3, index);
+  }
+};
+
+TEST_F(HelpDialog, ANewEntryShowsLevelMinusOneAndOkAppendsIt) {
+  Edit(-1, [](TDialogUser& user) {
+    EXPECT_EQ(user.Dialog().GetCaption(), "Help");
+    EXPECT_EQ(user.Text(kLevel), "-1");
+    EXPECT_EQ(user.Text(kKeywords), "");
+    EXPECT_EQ(user.Text(kText), "");
+    user.Type(kLevel, "10");
+    user.Type(kKeywords, "MOAT BRIDGE");
+    user.Type(kText, "The moat is deep.\nThe bridge is up.\n");
+    user.Click(IDOK);
+  });
+  ASSERT_EQ(doc->TheHelps.size(), 3u);
+  const THelpData& help = *doc->TheHelps[2];
+  EXPECT_EQ(help.level, 10);
+  EXPECT_EQ(help.keyword, "MOAT BRIDGE");
+  EXPECT_EQ(help.text, "The moat is deep.\r\nThe bridge is up.\r\n");
+  EXPECT_EQ(view->Log(), Log{"append 3 2"});
+  EXPECT_TRUE(doc->IsDirty());
+  char line[512];
+  doc->GetItem(3, 2, line, sizeof line);
+  EXPECT_STREQ(line, "10: MOAT BRIDGE");
+}
+
+TEST_F(HelpDialog, OkReplacesTheStoredEntry) {
+  const THelpData* stored = doc->TheHelps[1];
+  Edit(1, [](TDialogUser& user) {
+    EXPECT_EQ(user.Text(kLevel), "5");
+    EXPECT_EQ(user.Text(kKeywords), "GUARD");
+    EXPECT_EQ(user.Text(kText), "Guards guard.\n");  // as the file has it
+    user.Type(kKeywords, "GUARD WATCH");
+    user.PressEnter();  // outside the text, Enter is OK
+  });
+  ASSERT_EQ(doc->TheHelps.size(), 2u);
+  EXPECT_EQ(doc->TheHelps[1], stored);
+  EXPECT_EQ(stored->keyword, "GUARD WATCH");
+  EXPECT_EQ(stored->level, 5);
+  EXPECT_EQ(stored->text, "Guards guard.\n");
+  EXPECT_EQ(view->Log(), Log{"modify 3 1"});
+  EXPECT_TRUE(doc->IsDirty());
+}
+
+TEST_F(HelpDialog, AnUntouchedEntryStoresNoChange) {
+  Edit(0, [](TDialogUser& user) { user.Click(IDOK); });
+  EXPECT_EQ(view->Log(), Log{"modify 3 0"});
+  EXPECT_FALSE(doc->IsDirty());
+}
+
+TEST_F(HelpDialog, CancelStoresNothing) {
+  Edit(0, [](TDialogUser& user) {
+    user.Type(kKeywords, "CHANGED");
+    user.Click(IDCANCEL);
+  });
+  Edit(-1, [](TDialogUser& user) { user.CloseBox(); });
+  EXPECT_EQ(doc->TheHelps[0]->keyword, "KEEP");
+  EXPECT_EQ(doc->TheHelps.size(), 2u);
+  EXPECT_TRUE(view->Log().empty());
+  EXPECT_FALSE(doc->IsDirty());
+}
+
+TEST_F(HelpDialog, TheLevelIsTheLeadingNumberOfItsText) {
+  struct Case {
+    std::string typed;
+    int16_t level;
+  };
+  for (const Case& c : {Case{"", 0}, Case{"abc", 0}, Case{"  42", 42}, Case{"-7", -7}, Case{"12x4", 12},
+                        Case{"+3", 3}, Case{"1234567", -10617}, Case{"12345678", -10617}}) {
+    SCOPED_TRACE(c.typed);
+    Edit(0, [&](TDialogUser& user) {
+      user.Type(kLevel, c.typed);
+      user.Click(IDOK);
+    });
+    EXPECT_EQ(doc->TheHelps[0]->level, c.level);
+  }
+}
+
+TEST_F(HelpDialog, KeywordsAndTextFillTheirEditsToTheLastCharacter) {
+  const std::string keywords(254, 'K');
+  // 255 lines of 14 characters and their breaks, then 15 characters: 4095.
+  std::string typed, text;
+  for (int i = 0; i < 255; ++i) {
+    typed += "0123456789abcd\n";
+    text += "0123456789abcd\r\n";
+  }
+  typed += "0123456789abcde";
+  text += "0123456789abcde";
+  ASSERT_EQ(text.size(), 4095u);
+  Edit(0, [&](TDialogUser& user) {
+    user.Type(kKeywords, keywords + "overflow");
+    user.Type(kText, typed + "overflow");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(doc->TheHelps[0]->keyword, keywords);
+  EXPECT_EQ(doc->TheHelps[0]->text, text);
+}
+
+TEST_F(HelpDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
+  THelpData& help = *doc->TheHelps[0];
+  help.keyword = std::string(400, 'k');
+  help.text = std::string(5000, 't');
+  const THelpData stored = help;
+  Edit(0, [](TDialogUser& user) {
+    EXPECT_EQ(user.Text(kKeywords).size(), 254u);
+    EXPECT_EQ(user.Text(kText).size(), 4095u);
+    user.Type(kLevel, "3");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(help.level, 3);
+  EXPECT_EQ(help.keyword, stored.keyword);
+  EXPECT_EQ(help.text, stored.text);
+  Edit(0, [](TDialogUser& user) {
+    user.TypeMore(kText, "!");  // a full edit takes no more
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(help.text, stored.text);
+  Edit(0, [](TDialogUser& user) {
+    user.Type(kText, "rewritten");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(help.text, "rewritten");
+}
+
+TEST_F(HelpDialog, HelpAsksForTopic23008AndTheTextHasTheFixedFont) {
+  Edit(0, [](TDialogUser& user) {
+    EXPECT_EQ(user.Dialog().ChildWithId(kText)->GetWindowFont(), TEditorApp::FixedFont().GetQFont());
+    user.Click(THelpDialog::kHelp);
+    EXPECT_TRUE(user.IsOpen());
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(HelpTopics(), std::vector<uint32_t>{23008});
+}
+
+TEST_F(HelpDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
+  Edit(0, [](TDialogUser& user) {
+    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
+    SaveScreenshot(user.Dialog(), "help_dialog.png");
+    user.Click(IDCANCEL);
+  });
+}
+
+}  // namespace
