@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -191,8 +192,19 @@ std::function<std::optional<bool>(int)> SetLockKeySource(std::function<std::opti
 }
 
 bool IsLockKeyOn(int virtualKey) {
-  std::optional<bool> state = LockSource() ? LockSource()(virtualKey) : X11LockKeyState(virtualKey);
-  return state.value_or(false);
+  if (LockSource()) return LockSource()(virtualKey).value_or(false);
+  // The X server is asked at most every 100 ms: idle time comes often.
+  struct Cached {
+    std::optional<bool> state;
+    QElapsedTimer age;
+  };
+  static std::map<int, Cached> cache;
+  Cached& entry = cache[virtualKey];
+  if (!entry.age.isValid() || entry.age.elapsed() >= 100) {
+    entry.state = X11LockKeyState(virtualKey);
+    entry.age.start();
+  }
+  return entry.state.value_or(false);
 }
 
 TMessageFilter SetMessageFilter(TMessageFilter filter) {
