@@ -1,0 +1,57 @@
+// The MOBprogram viewer: a mobile's programs, read-only. A list of the
+// triggers; the selected program's commands and the file it came from.
+// Nothing is changed or written back.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/core/transfer_data.h"
+#include "framework/gui/dialog.h"
+
+class TEdit;
+class TListBox;
+class TMobProgData;
+class TMobile;
+class TStatic;
+
+struct TMobProgDiaXfer {
+  TListBoxData Triggers;
+  char Program[2048];
+  char TheMobile[255];
+  char FileName[255];
+};
+
+class TMobProgDia : public TDialog {
+ public:
+  enum : int {
+    kResId = 1,
+    kTriggers = 101,
+    kProgram = 102,
+    kAdd = 103,
+    kDel = 104,
+    kCheckSyntax = 105,
+    kFileName = 200,
+    kTheMobile = 201,
+    kHelp = 998,
+  };
+
+  TMobProgDia(TWindow* parent, TMobile* mobile, const std::vector<TMobProgData*>* programs,
+              TResId resource = kResId, TModule* module = nullptr);
+  ~TMobProgDia() override;
+
+  void CmTriggerSelChange();
+  void CmHelp();
+
+ protected:
+  const std::vector<TMobProgData*>* orig;
+  std::vector<std::unique_ptr<TMobProgData>> newprogs;  // the viewer's own copies
+  TMobile* TheMob;
+  TListBox* Triggers;
+  TEdit* Program;
+  TStatic* TheMobile;
+  TStatic* FileName;
+};
+
+// The dialog template 1 (resources/dialogs).
+void RegisterMobProgDiaTemplate();

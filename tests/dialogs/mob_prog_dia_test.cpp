@@ -1,0 +1,126 @@
+// The MOBprogram viewer: one line per program, the selected program's
+// commands and file, nothing that can change the mobile.
+#include <gtest/gtest.h>
+
+#include "area/mob_prog_data.h"
+#include "area/mobile.h"
+#include "dialogs/mob_prog_dia.h"
+#include "tests/dialogs/dialog_test_area.h"
+
+namespace {
+
+using namespace arvel::test;
+
+using D = TMobProgDia;
+
+class MobProgDia : public DialogArea {
+ protected:
+  void SetUp() override {
+    DialogArea::SetUp();
+    mobile = Mobile(3000);
+    AddProgram("greet_prog", "100", "say Halt!\r\nemote blocks the way.\r\n", "guard.prg");
+    AddProgram("speech_prog", "hello", "say Move along.\r\n", "");
+  }
+  void AddProgram(const std::string& type, const std::string& arglist, const std::string& comlist,
+                  const std::string& file) {
+    auto* p = new TMobProgData(doc.get());
+    p->type = type;
+    p->arglist = arglist;
+    p->comlist = comlist;
+    p->MobFile = file;
+    mobile->mobprogs.push_back(p);
+  }
+  int Run(TMobile& m, TScriptedDialogs::Script script) {
+    dialogs.Expect(D::kResId, std::move(script));
+    TMobProgDia dialog(nullptr, &m, &m.mobprogs);
+    return dialog.Execute();
+  }
+  TMobile* mobile = nullptr;
+};
+
+TEST_F(MobProgDia, ShowsATriggerLinePerProgramWithTheFirstOnesCommandsAndFile) {
+  Run(*mobile, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Dialog().GetCaption(), "MOBprogs");
+    EXPECT_EQ(user.Text(D::kTheMobile), Line(*mobile));
+    EXPECT_EQ(user.Lines(D::kTriggers), (std::vector<std::string>{"greet_prog 100", "speech_prog hello"}));
+    EXPECT_EQ(user.SelIndex(D::kTriggers), 0);
+    EXPECT_EQ(user.Text(D::kProgram), "say Halt!\r\nemote blocks the way.\r\n");
+    EXPECT_EQ(user.Text(D::kFileName), "guard.prg");
+    user.Select(D::kTriggers, 1);
+    EXPECT_EQ(user.Text(D::kProgram), "say Move along.\r\n");
+    EXPECT_EQ(user.Text(D::kFileName), "");  // written inside the area file
+    user.Select(D::kTriggers, 0);
+    EXPECT_EQ(user.Text(D::kFileName), "guard.prg");
+    user.Click(IDCANCEL);
+  });
+}
+
+TEST_F(MobProgDia, NothingInItCanChangeTheMobile) {
+  const TMobile before(*mobile);
+  std::vector<TMobProgData*> programs = mobile->mobprogs;
+  for (bool closeBox : {false, true}) {
+    int result = Run(*mobile, [&](TDialogUser& user) {
+      for (int id : {int(IDOK), int(D::kProgram), int(D::kAdd), int(D::kDel), int(D::kCheckSyntax)})
+        EXPECT_FALSE(user.IsEnabled(id)) << id;
+      EXPECT_TRUE(user.IsEnabled(IDCANCEL));
+      user.PressEnter();  // the default OK is disabled
+      EXPECT_TRUE(user.IsOpen());
+      if (closeBox)
+        user.CloseBox();
+      else
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+  }
+  EXPECT_EQ(mobile->mobprogs, programs);
+  ASSERT_EQ(mobile->mobprogs.size(), before.mobprogs.size());
+  for (size_t i = 0; i < programs.size(); ++i) EXPECT_EQ(*mobile->mobprogs[i], *before.mobprogs[i]);
+  EXPECT_TRUE(view->Log().empty());
+  EXPECT_FALSE(doc->IsDirty());
+}
+
+TEST_F(MobProgDia, AMobileWithoutProgramsShowsAnEmptyList) {
+  TMobile& plain = *Mobile(3001);
+  Run(plain, [&](TDialogUser& user) {
+    EXPECT_TRUE(user.Lines(D::kTriggers).empty());
+    EXPECT_EQ(user.Text(D::kProgram), "");
+    EXPECT_EQ(user.Text(D::kFileName), "");
+    EXPECT_EQ(user.Text(D::kTheMobile), Line(plain));
+    user.Click(IDCANCEL);
+  });
+}
+
+TEST_F(MobProgDia, LongTriggerLinesAndCommandsAreCutToTheirFields) {
+  TMobile& m = *Mobile(3001);
+  auto* p = new TMobProgData(doc.get());
+  p->type = "act_prog";
+  p->arglist = std::string(300, 'a');
+  p->comlist = std::string(3000, 'c');
+  p->MobFile = std::string(300, 'f');
+  m.mobprogs.push_back(p);
+  Run(m, [&](TDialogUser& user) {
+    ASSERT_EQ(user.Lines(D::kTriggers).size(), 1u);
+    EXPECT_EQ(user.Lines(D::kTriggers)[0], "act_prog " + std::string(250, 'a'));
+    EXPECT_EQ(user.Text(D::kProgram), std::string(2047, 'c'));
+    EXPECT_EQ(user.Text(D::kFileName), std::string(254, 'f'));
+    user.Click(IDCANCEL);
+  });
+}
+
+TEST_F(MobProgDia, HelpAsksForTopicOne) {
+  Run(*mobile, [](TDialogUser& user) {
+    user.Click(D::kHelp);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(HelpTopics(), std::vector<uint32_t>{1});
+}
+
+TEST_F(MobProgDia, IsLaidOutWithNothingClippedOverlappingOrCut) {
+  Run(*mobile, [](TDialogUser& user) {
+    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
+    SaveScreenshot(user.Dialog(), "mob_prog_dia.png");
+    user.Click(IDCANCEL);
+  });
+}
+
+}  // namespace
