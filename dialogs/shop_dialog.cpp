@@ -1,0 +1,98 @@
+#include "dialogs/shop_dialog.h"
+
+#include "area/area_document.h"
+#include "area/editor_registry.h"
+#include "area/mobile.h"
+#include "dialogs/editor_app.h"
+#include "dialogs/field_text.h"
+#include "framework/core/text.h"
+#include "framework/gui/combo_box.h"
+#include "framework/gui/edit.h"
+
+namespace {
+TShopDialogXfer TShopDialogData;
+}
+
+const char* const TShopDialog::szItemTypes[kNumItemTypes] = {
+    "[none]",         "lights",       "scrolls",       "wands",        "staves",     "weapons",
+    "(*) unused",     "(*) unused",   "treasure",      "armor",        "potion",     "(*) clothing",
+    "furniture",      "trash",        "(*) unused",    "containers",   "(*) unused", "drinks",
+    "keys",           "food",         "(*) gold",      "(*) unused",   "boats",      "npc corpses",
+    "player corpses", "(*) fountains", "pills",        "(*) unused",   "(*) maps",   "(*) portals",
+    "(*) warpstones", "(*) unused",   "(*) gems",      "(*) jewelry",
+};
+
+TShopDialog::TShopDialog(TWindow* parent, TAreaDocument* doc, TShopData* shop, int index, int lockKeeper,
+                         TResId resource, TModule* module)
+    : TDialog(parent, resource, module),
+      TheShop(shop),
+      WorkShop(*shop),
+      nIndex(index),
+      AreaDoc(doc),
+      fLockKeeper(lockKeeper) {
+  static const bool registered = (RegisterShopDialogTemplate(), true);
+  (void)registered;
+  Keeper = new TComboBox(this, kKeeper);
+  for (int i = 0; i < 5; ++i) Buy[i] = new TComboBox(this, kBuy + i);
+  ProfitBuy = new TEdit(this, kProfitBuy, sizeof TShopDialogData.ProfitBuy);
+  ProfitSell = new TEdit(this, kProfitSell, sizeof TShopDialogData.ProfitSell);
+  OpenHour = new TEdit(this, kOpenHour, sizeof TShopDialogData.OpenHour);
+  CloseHour = new TEdit(this, kCloseHour, sizeof TShopDialogData.CloseHour);
+  Comment = new TEdit(this, kComment, sizeof TShopDialogData.Comment);
+  SetTransferBuffer(&TShopDialogData);
+
+  TShopDialogXfer& x = TShopDialogData;
+  x.Keeper.Clear();
+  AreaDoc->MobilesToCombo(x.Keeper, WorkShop.keeper);
+  arvel::NumberToField(x.ProfitBuy, WorkShop.profit_buy);
+  arvel::NumberToField(x.ProfitSell, WorkShop.profit_sell);
+  arvel::NumberToField(x.OpenHour, WorkShop.open_hour);
+  arvel::NumberToField(x.CloseHour, WorkShop.close_hour);
+  for (int i = 0; i < 5; ++i) {
+    x.Buy[i].Clear();
+    for (int type = 0; type < kNumItemTypes; ++type)
+      x.Buy[i].AddStringItem(szItemTypes[type], static_cast<TItemData>(type), type == WorkShop.buy_type[i]);
+  }
+  if (!WorkShop.comment.empty()) {
+    shownComment_ = arvel::SkipLeadingBlanks(WorkShop.comment);
+  } else if (const TMobile* keeper = AreaDoc->get_mob_index(WorkShop.keeper)) {
+    shownComment_ = keeper->short_descr;
+  } else {
+    shownComment_ = "(mobile is from another zone)";
+  }
+  arvel::ToField(x.Comment, shownComment_);
+
+  OnCommand(kHelp, &TShopDialog::CmHelp);
+}
+
+TShopDialog::~TShopDialog() = default;
+
+void TShopDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  if (fLockKeeper == 1) Keeper->EnableWindow(false);
+}
+
+void TShopDialog::CmOk() {
+  TransferData(tdGetData);
+  const TShopDialogXfer& x = TShopDialogData;
+  if (int sel = x.Keeper.GetSelIndex(); sel >= 0 && static_cast<size_t>(sel) < x.Keeper.ItemDatas.size())
+    WorkShop.keeper = ItemDataVnum(x.Keeper.ItemDatas[sel]);
+  WorkShop.profit_buy = arvel::Narrow16(arvel::NumberFromField(x.ProfitBuy, WorkShop.profit_buy));
+  WorkShop.profit_sell = arvel::Narrow16(arvel::NumberFromField(x.ProfitSell, WorkShop.profit_sell));
+  WorkShop.open_hour = arvel::Narrow16(arvel::NumberFromField(x.OpenHour, WorkShop.open_hour));
+  WorkShop.close_hour = arvel::Narrow16(arvel::NumberFromField(x.CloseHour, WorkShop.close_hour));
+  for (int i = 0; i < 5; ++i)
+    if (int sel = x.Buy[i].GetSelIndex(); sel >= 0) WorkShop.buy_type[i] = static_cast<int16_t>(sel);
+  WorkShop.comment = arvel::FromField(x.Comment, shownComment_);
+  AreaDoc->ShopSave(WorkShop, nIndex);
+  TDialog::CmOk();
+}
+
+void TShopDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
+
+void RegisterShopEditor() {
+  RegisterEditor(4, [](TAreaDocument& doc, int, int index, TMercObj* record) {
+    TShopDialog dialog(TEditorApp::EditorParent(), &doc, static_cast<TShopData*>(record), index, 0);
+    return dialog.Execute();
+  });
+}
