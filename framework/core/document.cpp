@@ -43,6 +43,7 @@ void TDocument::SetTitle(const std::string& title) {
 std::string TDocument::FrameworkString(unsigned sid) {
   switch (sid) {
     case IDS_WRITEERROR: return "Document write error.";
+    case IDS_NOMEMORYFORVIEW: return "Insufficient memory for view.";
     default: return "Error";
   }
 }

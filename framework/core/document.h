@@ -28,6 +28,7 @@ enum : int {
 // Framework string ids the document layer reports.
 enum : unsigned {
   IDS_WRITEERROR = 32507,
+  IDS_NOMEMORYFORVIEW = 32511,
 };
 
 class TDocument {
