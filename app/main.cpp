@@ -1,12 +1,17 @@
-// Arvel's program entry: an empty main frame until the shell stands.
+// Arvel's program entry: the Qt application and desktop services, the fixed
+// font's size from the profile, then the application object's run.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/tallow_app.h"
+#include "framework/core/services.h"
+#include "framework/gui/qt_services.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow frame;
-  frame.setWindowTitle("ARVEL");
-  frame.resize(800, 600);
-  frame.show();
-  return app.exec();
+  QApplication qtApp(argc, argv);
+  TQtServices services;
+  SetServices(&services);
+  tallowApp::LoadFontSize();
+  int result = OwlMain(argc, argv);
+  SetServices(nullptr);
+  return result;
 }

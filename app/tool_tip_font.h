@@ -1,0 +1,9 @@
+// The tool tip's font: "MS Sans Serif", 9 pixels high.
+#pragma once
+
+#include "framework/gui/font.h"
+
+class TToolTipFont : public TFont {
+ public:
+  TToolTipFont();
+};
