@@ -1,0 +1,97 @@
+#include "dialogs/container_dialog.h"
+
+#include "area/area_document.h"
+#include "area/object.h"
+#include "area/reset.h"
+#include "dialogs/editor_app.h"
+#include "dialogs/field_text.h"
+#include "dialogs/list_box_lines.h"
+#include "dialogs/object_list_dialog.h"
+#include "dialogs/record_line.h"
+#include "framework/core/text.h"
+#include "framework/gui/list_box.h"
+#include "framework/gui/static.h"
+#include "resources/dialogs/room_editor_templates.h"
+
+using arvel::dialogs::LineOrVnum;
+
+TContainerDialogXfer TContainerDialogData;
+
+namespace {
+
+enum : int { kName = 101, kContents = 102, kAddItem = 103, kDelItem = 104, kHelp = 998 };
+
+}  // namespace
+
+TContainerDialog::TContainerDialog(TWindow* parent, TAreaDocument* doc, const TObject* container, TResId resource,
+                                   TModule* module)
+    : TDialog(parent, resource, module), TheContainer(container), AreaDoc(doc) {
+  arvel::templates::RegisterContainerDialogTemplate();
+  TContainerDialogXfer& x = TContainerDialogData;
+  Name = new TStatic(this, kName, sizeof x.Name);
+  Contents = new TListBox(this, kContents);
+  SetTransferBuffer(&TContainerDialogData);
+
+  OnCommand(IDOK, &TContainerDialog::CmDone);
+  OnCommand(kHelp, &TContainerDialog::CmHelp);
+  OnCommand(kAddItem, &TContainerDialog::CmAddItem);
+  OnCommand(kDelItem, &TContainerDialog::CmDelItem);
+
+  Name->EnableTransfer();
+  arvel::ToField(x.Name, arvel::dialogs::RecordLine(*container));
+  x.Contents.Clear();
+  bool first = true;
+  for (const TReset* line : AreaDoc->TheResets) {
+    if (line->command != 'P' || line->arg3 != container->vnum) continue;
+    x.Contents.AddStringItem(LineOrVnum(AreaDoc->get_obj_index(line->arg1), line->arg1), VnumItemData(line->arg1),
+                             first);
+    first = false;
+  }
+}
+
+void TContainerDialog::CmDone() { TDialog::CmOk(); }
+
+void TContainerDialog::CmHelp() { TEditorApp::HelpContext(ResourceId); }
+
+void TContainerDialog::CmAddItem() {
+  int32_t vnum = -1;
+  {
+    TObjectListDialog picker(this, AreaDoc, &vnum, 23010);
+    if (picker.Execute() != IDOK || vnum == -1) return;
+  }
+  int16_t v = arvel::Narrow16(vnum);
+  const TObject* object = AreaDoc->get_obj_index(v);
+  if (!object) return;  // the picker lists the area's objects only
+  TReset reset(AreaDoc);
+  reset.command = 'P';
+  reset.arg1 = v;
+  reset.arg2 = 100;
+  reset.arg3 = TheContainer->vnum;
+  reset.comment = object->short_descr + " to container " + TheContainer->name;
+  AreaDoc->SaveReset(reset, -1);
+  int line = Contents->AddString(arvel::dialogs::RecordLine(*object));
+  if (line >= 0) {
+    Contents->SetItemData(line, VnumItemData(v));
+    Contents->SetSelIndex(line);
+  }
+}
+
+void TContainerDialog::CmDelItem() {
+  int sel = Contents->GetSelIndex();
+  if (sel < 0) return;
+  int16_t v = ItemDataVnum(Contents->GetItemData(sel));
+  const TReset* found = nullptr;
+  for (const TReset* line : AreaDoc->TheResets) {
+    if (line->command == 'P' && line->arg1 == v && line->arg3 == TheContainer->vnum) {
+      found = line;
+      break;
+    }
+  }
+  // A line of an object the area lacks is named by its vnum, as listed.
+  std::string text = LineOrVnum(AreaDoc->get_obj_index(v), v);
+  if (MessageBox(arvel::StrFormat("Delete %s?  Are you sure?", text.c_str()), "ARVEL", MB_YESNO | MB_ICONQUESTION) !=
+      IDYES)
+    return;
+  if (found) AreaDoc->DeleteItem(5, AreaDoc->GetIndexFromReset(found));
+  arvel::dialogs::DeleteListLine(*Contents, sel);
+}

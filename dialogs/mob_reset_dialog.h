@@ -1,0 +1,79 @@
+// The mobile reset editor: which mobile goes into which room, how many, what
+// it wears at each of the 19 wear slots, what it carries, and the comment.
+#pragma once
+
+#include <cstdint>
+
+#include "area/mob_reset.h"
+#include "framework/core/transfer_data.h"
+#include "framework/gui/dialog.h"
+
+class TButton;
+class TComboBox;
+class TEdit;
+class TListBox;
+class TStatic;
+
+struct TMobResetDialogXfer {
+  TComboBoxData Mobile;
+  TComboBoxData Location;
+  char Count[16];
+  TComboBoxData Wields[19];
+  TListBoxData Inventory;
+  char Comment[255];
+  char RoomCount[16];
+};
+
+class TMobResetDialog : public TDialog {
+ public:
+  static constexpr TResId ResourceId = 23004;
+  static constexpr int nWearSlots = 19;
+
+  // `reset` is the stored mobile reset at `index` of the mobile-reset list,
+  // or the caller's new one with index -1 (the caller deletes it
+  // afterwards). With fCanSetRoom 0 the room is fixed and there is no
+  // browsing.
+  TMobResetDialog(TWindow* parent, TMobReset* reset, int fCanSetRoom, int index, TResId resource = ResourceId,
+                  TModule* module = nullptr);
+  // Frees the work copy's own equipment and inventory lines.
+  ~TMobResetDialog() override;
+
+  void SetupWindow() override;
+  void LoadTransfer();
+  void SaveTransfer();
+  void LoadAnotherMobReset(const TMobReset* reset);
+  void CmOk() override;
+  void CmPrev();
+  void CmNext();
+  void CmAddInventory();
+  void CmDeleteInv();
+  void CmHelp();
+
+  const TMobReset* TheMobReset;
+  TMobReset WorkReset;
+  int nIndex;
+  int16_t Wearing[nWearSlots];
+  int fCanSetRoom;
+
+  TComboBox* Mobile;
+  TComboBox* Location;
+  TEdit* Count;
+  TComboBox* Wields[nWearSlots];
+  TListBox* Inventory;
+  TButton* ButtonNext;
+  TButton* ButtonPrev;
+  TEdit* Comment;
+  TButton* ButtonRandom;
+  TStatic* Wield18Prompt;
+  TEdit* RoomCount;
+  TStatic* RoomCountPrompt;
+
+ private:
+  // Frees the work copy's lines and empties its lists.
+  void ReleaseWorkLines();
+};
+
+extern TMobResetDialogXfer TMobResetDialogData;
+
+// Makes the mobile reset editor the editor of record kind 6.
+void RegisterMobResetEditor();

@@ -1,0 +1,411 @@
+// The room editor: construction, the room's own fields, extra descriptions,
+// browsing and the save that stores the room with its resets and reverse
+// exits.
+#include "dialogs/room_dialog.h"
+
+#include "area/area_document.h"
+#include "area/editor_registry.h"
+#include "area/extra_descr.h"
+#include "area/mob_reset.h"
+#include "area/mobile.h"
+#include "area/object.h"
+#include "area/reset.h"
+#include "dialogs/editor_app.h"
+#include "dialogs/extra_dialog.h"
+#include "dialogs/field_text.h"
+#include "dialogs/list_box_lines.h"
+#include "dialogs/record_line.h"
+#include "framework/core/services.h"
+#include "framework/gui/button.h"
+#include "framework/gui/check_box.h"
+#include "framework/gui/edit.h"
+#include "framework/gui/icon.h"
+#include "framework/gui/list_box.h"
+#include "framework/gui/radio_button.h"
+#include "framework/gui/static.h"
+#include "resources/dialogs/room_editor_templates.h"
+
+using arvel::FromField;
+using arvel::NumberToField;
+using arvel::ToField;
+using arvel::dialogs::LineOrVnum;
+
+TRoomDialogXfer TRoomDialogData;
+
+namespace {
+
+enum : int {
+  kName = 101,
+  kDescription = 102,
+  kFirstSector = 112,  // 112 to 122, by sector value
+  kFirstExit = 123,    // 123 to 128, by direction
+  kIsDoor = 129,
+  kIsPickProof = 130,
+  kIsBashProof = 131,
+  kIsPassProof = 132,
+  kWalkMode = 133,
+  kCreateMode = 134,
+  kWalkCreate = 135,
+  kSetExit = 136,
+  kDelExit = 137,
+  kPrev = 138,
+  kExtraDescrList = 139,
+  kNext = 140,
+  kMobList = 143,
+  kObjList = 144,
+  kAddMob = 145,
+  kDelMob = 146,
+  kAddObj = 147,
+  kDelObj = 148,
+  kObjectContents = 149,
+  kMobEquip = 150,
+  kRandomDoors = 151,
+  kAddExtra = 157,
+  kDelExtra = 158,
+  kEditExtra = 159,
+  kSectorType = 800,
+  kToText = 801,
+  kKeyPrompt = 802,
+  kKeyText = 803,
+  kWordPrompt = 804,
+  kWordText = 805,
+  kExitDescrPrompt = 806,
+  kExitDescrText = 807,
+  kToPrompt = 808,
+  kDoorStatus = 813,
+  kVNum = 1636,
+  kHelp = 998,
+};
+
+// The room-flag boxes in the order of their transfer members.
+struct TFlagEntry {
+  int id;
+  int32_t bit;
+  int TRoomDialogXfer::*member;
+};
+const TFlagEntry kFlags[TRoomDialog::nRoomFlags] = {
+    {103, 0x1, &TRoomDialogXfer::Dark},
+    {104, 0x4, &TRoomDialogXfer::NoMob},
+    {105, 0x8, &TRoomDialogXfer::Indoors},
+    {106, 0x200, &TRoomDialogXfer::Private},
+    {107, 0x400, &TRoomDialogXfer::Safe},
+    {108, 0x2, &TRoomDialogXfer::Sacred},
+    {110, 0x2000, &TRoomDialogXfer::NoRecall},
+    {109, 0x4000, &TRoomDialogXfer::Silenced},
+    {111, 0x800, &TRoomDialogXfer::Solitary},
+    {141, 0x8000, &TRoomDialogXfer::NoTeleport},
+    {152, 0x20, &TRoomDialogXfer::NoShadowplane},
+    {153, 0x10, &TRoomDialogXfer::Quiet},
+    {154, 0x80, &TRoomDialogXfer::NoCallClaim},
+    {155, 0x40, &TRoomDialogXfer::NoSpell},
+    {156, 0x80000, &TRoomDialogXfer::NoHome},
+    {160, 0x20000, &TRoomDialogXfer::NoTransport},
+    {161, 0x10000, &TRoomDialogXfer::NoMist},
+};
+
+int TRoomDialogXfer::*const kSectorMembers[TRoomDialog::nSectors] = {
+    &TRoomDialogXfer::Inside,    &TRoomDialogXfer::CityStreets, &TRoomDialogXfer::Field,
+    &TRoomDialogXfer::Forest,    &TRoomDialogXfer::Hills,       &TRoomDialogXfer::Mountain,
+    &TRoomDialogXfer::WaterSwim, &TRoomDialogXfer::WaterBoat,   &TRoomDialogXfer::Underwater,
+    &TRoomDialogXfer::Air,       &TRoomDialogXfer::Desert,
+};
+
+void Beep() { Services().MessageBeep(MB_BEEP_SIMPLE); }
+
+}  // namespace
+
+TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId resource, TModule* module)
+    : TDialog(parent, resource, module), WorkRoom(*room) {
+  arvel::templates::RegisterRoomDialogTemplate();
+  TRoomDialogXfer& x = TRoomDialogData;
+  Name = new TEdit(this, kName, sizeof x.Name);
+  Description = new TEdit(this, kDescription, sizeof x.Description);
+  SectorType = new TStatic(this, kSectorType);
+  for (int i = 0; i < nSectors; ++i) SectorRadios[i] = new TRadioButton(this, kFirstSector + i);
+  Inside = SectorRadios[0];
+  CityStreets = SectorRadios[1];
+  Field = SectorRadios[2];
+  Forest = SectorRadios[3];
+  Hills = SectorRadios[4];
+  Mountain = SectorRadios[5];
+  WaterSwim = SectorRadios[6];
+  WaterBoat = SectorRadios[7];
+  Underwater = SectorRadios[8];
+  Air = SectorRadios[9];
+  Desert = SectorRadios[10];
+  for (int i = 0; i < nRoomFlags; ++i) FlagBoxes[i] = {new TCheckBox(this, kFlags[i].id), kFlags[i].bit};
+  Dark = FlagBoxes[0].box;
+  NoMob = FlagBoxes[1].box;
+  Indoors = FlagBoxes[2].box;
+  Private = FlagBoxes[3].box;
+  Safe = FlagBoxes[4].box;
+  Sacred = FlagBoxes[5].box;
+  NoRecall = FlagBoxes[6].box;
+  Silenced = FlagBoxes[7].box;
+  Solitary = FlagBoxes[8].box;
+  NoTeleport = FlagBoxes[9].box;
+  NoShadowplane = FlagBoxes[10].box;
+  Quiet = FlagBoxes[11].box;
+  NoCallClaim = FlagBoxes[12].box;
+  NoSpell = FlagBoxes[13].box;
+  NoHome = FlagBoxes[14].box;
+  NoTransport = FlagBoxes[15].box;
+  NoMist = FlagBoxes[16].box;
+  VNum = new TStatic(this, kVNum, sizeof x.VNum);
+  ExtraDescrList = new TListBox(this, kExtraDescrList);
+  for (int d = 0; d < TRoom::nDirections; ++d) Exit[d] = new TRadioButton(this, kFirstExit + d);
+  ToPrompt = new TStatic(this, kToPrompt, 255);
+  ToText = new TStatic(this, kToText, 255);
+  KeyPrompt = new TStatic(this, kKeyPrompt, 255);
+  KeyText = new TStatic(this, kKeyText, 255);
+  WordPrompt = new TStatic(this, kWordPrompt, 255);
+  WordText = new TStatic(this, kWordText, 255);
+  ExitDescrPrompt = new TStatic(this, kExitDescrPrompt, 255);
+  ExitDescrText = new TStatic(this, kExitDescrText, 255);
+  IsDoor = new TCheckBox(this, kIsDoor);
+  IsPickProof = new TCheckBox(this, kIsPickProof);
+  WalkCreate = new TButton(this, kWalkCreate);
+  DelExit = new TButton(this, kDelExit);
+  SetExit = new TButton(this, kSetExit);
+  WalkMode = new TRadioButton(this, kWalkMode);
+  CreateMode = new TRadioButton(this, kCreateMode);
+  MobList = new TListBox(this, kMobList);
+  ObjList = new TListBox(this, kObjList);
+  RandomDoors = new TEdit(this, kRandomDoors, sizeof x.RandomDoors);
+  DoorStatus = new TStatic(this, kDoorStatus);
+  AddMob = new TButton(this, kAddMob);
+  AddObj = new TButton(this, kAddObj);
+  IsBashProof = new TCheckBox(this, kIsBashProof);
+  IsPassProof = new TCheckBox(this, kIsPassProof);
+  ObjectContents = new TButton(this, kObjectContents);
+  SetTransferBuffer(&TRoomDialogData);
+
+  OnCommand(kPrev, &TRoomDialog::CmPrev);
+  OnCommand(kNext, &TRoomDialog::CmNext);
+  for (int i = 0; i < nSectors; ++i) OnCommand(kFirstSector + i, &TRoomDialog::CmSectorTypeClicked);
+  OnCommand(kFirstExit + 0, &TRoomDialog::CmNorth);
+  OnCommand(kFirstExit + 1, &TRoomDialog::CmEast);
+  OnCommand(kFirstExit + 2, &TRoomDialog::CmSouth);
+  OnCommand(kFirstExit + 3, &TRoomDialog::CmWest);
+  OnCommand(kFirstExit + 4, &TRoomDialog::CmUp);
+  OnCommand(kFirstExit + 5, &TRoomDialog::CmDown);
+  OnCommand(kEditExtra, &TRoomDialog::CmEditExtra);
+  OnNotify(kExtraDescrList, LBN_DBLCLK, &TRoomDialog::CmEditExtra);
+  OnCommand(kAddExtra, &TRoomDialog::CmAddExtra);
+  OnCommand(kDelExtra, &TRoomDialog::CmDelExtra);
+  OnCommand(kHelp, &TRoomDialog::CmHelp);
+  OnCommand(kWalkCreate, &TRoomDialog::CmWalkCreate);
+  OnCommand(kDelExit, &TRoomDialog::CmDelExit);
+  OnCommand(kSetExit, &TRoomDialog::CmSetExit);
+  OnCommand(kIsDoor, &TRoomDialog::CmIsDoorChanged);
+  OnCommand(kCreateMode, &TRoomDialog::CmCreateMode);
+  OnCommand(kWalkMode, &TRoomDialog::CmWalkMode);
+  OnCommand(kAddMob, &TRoomDialog::CmAddMobReset);
+  OnCommand(kMobEquip, &TRoomDialog::CmMobEquip);
+  OnNotify(kMobList, LBN_DBLCLK, &TRoomDialog::CmMobEquip);
+  OnCommand(kDelMob, &TRoomDialog::CmDelMobReset);
+  OnCommand(kAddObj, &TRoomDialog::CmAddObj);
+  OnCommand(kDelObj, &TRoomDialog::CmDelObjReset);
+  OnCommand(kObjectContents, &TRoomDialog::CmObjectContents);
+  OnNotify(kObjList, LBN_SELCHANGE, &TRoomDialog::CmIsContainer);
+
+  // The document hands its rooms out for editing: the stored room is
+  // changed through the store operations only.
+  TheActualRoom = const_cast<TRoom*>(room);
+  AreaDoc = room->AreaDoc;
+  nIndex = index;
+  nCurrExit = -1;
+  for (int d = 0; d < TRoom::nDirections; ++d) {
+    ModifiedRooms[d] = nullptr;
+    fDeletedOtherSide[d] = 0;
+  }
+  LoadTransfer();
+  for (int i = 0; i < nSectors; ++i) hSectorIcons[i] = new TIcon(1010 + i);
+  for (int i = 0; i < 4; ++i) hDoorIcons[i] = new TIcon(1600 + i);
+  VNum->EnableTransfer();
+  IsDoor->DisableTransfer();
+  IsPickProof->DisableTransfer();
+  IsBashProof->DisableTransfer();
+  IsPassProof->DisableTransfer();
+  fCreateMode = 0;
+  x.WalkMode = 1;
+  x.CreateMode = 0;
+}
+
+TRoomDialog::~TRoomDialog() {
+  for (TIcon* icon : hSectorIcons) delete icon;
+  for (TIcon* icon : hDoorIcons) delete icon;
+  // A new room shown when the dialog went without OK or Cancel belongs to
+  // nobody else.
+  if (nIndex == -1 && TheActualRoom && TAreaDocument::BeingAdded == TheActualRoom)
+    TAreaDocument::DiscardNewRoom(TheActualRoom);
+}
+
+void TRoomDialog::LoadTransfer() {
+  TRoomDialogXfer& x = TRoomDialogData;
+  ToField(x.Name, WorkRoom.name);
+  ToField(x.Description, WorkRoom.description);
+  for (int i = 0; i < nSectors; ++i) x.*kSectorMembers[i] = WorkRoom.sector_type == i;
+  for (const TFlagEntry& flag : kFlags) x.*flag.member = (WorkRoom.room_flags & flag.bit) != 0;
+  NumberToField(x.VNum, WorkRoom.vnum);
+  x.ExtraDescrList.Clear();
+  for (size_t i = 0; i < WorkRoom.extra_descr.size(); ++i)
+    x.ExtraDescrList.AddString(WorkRoom.extra_descr[i]->keyword.c_str(), i == 0);
+  x.MobList.Clear();
+  for (size_t i = 0; i < TheActualRoom->MobResets.size(); ++i) {
+    TMobReset* reset = TheActualRoom->MobResets[i];
+    x.MobList.AddStringItem(LineOrVnum(AreaDoc->get_mob_index(reset->arg1), reset->arg1),
+                            reinterpret_cast<TItemData>(reset), i == 0);
+  }
+  x.ObjList.Clear();
+  for (size_t i = 0; i < WorkRoom.ObjResets.size(); ++i) {
+    const TReset* reset = WorkRoom.ObjResets[i];
+    x.ObjList.AddStringItem(LineOrVnum(AreaDoc->get_obj_index(reset->arg1), reset->arg1), VnumItemData(reset->arg1),
+                            i == 0);
+  }
+  if (WorkRoom.RandomDoor)
+    NumberToField(x.RandomDoors, WorkRoom.RandomDoor->arg2);
+  else
+    ToField(x.RandomDoors, "");
+}
+
+void TRoomDialog::SaveTransfer() {
+  TRoomDialogXfer& x = TRoomDialogData;
+  // A text too long for its edit comes back whole while it is left alone.
+  WorkRoom.name = FromField(x.Name, WorkRoom.name);
+  WorkRoom.description = FromField(x.Description, WorkRoom.description);
+  for (const TFlagEntry& flag : kFlags) {
+    if (x.*flag.member)
+      WorkRoom.room_flags |= flag.bit;
+    else
+      WorkRoom.room_flags &= ~flag.bit;
+  }
+  CheckDoorFlags();
+  SaveDoorResets();
+  TReset random(AreaDoc);
+  int randomIndex = -1;
+  int16_t randomCount = 0;
+  bool storeRandom = PrepareRandomReset(random, randomIndex, randomCount);
+  if (TRoom* stored = AreaDoc->RoomSave(WorkRoom, nIndex)) TheActualRoom = stored;
+  if (storeRandom) {
+    random.arg2 = randomCount;
+    TheActualRoom->RandomDoor = AreaDoc->SaveReset(random, randomIndex);
+  }
+  SaveOtherSides();
+}
+
+void TRoomDialog::LoadAnotherRoom(const TRoom* room) {
+  TheActualRoom = const_cast<TRoom*>(room);
+  WorkRoom = *room;
+  // The assignment takes the exits in use only: the others start afresh.
+  for (int d = 0; d < TRoom::nDirections; ++d)
+    if (!room->is_exit[d]) WorkRoom.exit[d] = TExit();
+  LoadTransfer();
+  TransferData(tdSetData);
+  CmSectorTypeClicked();
+  EnableExits();
+  CmIsContainer();
+}
+
+void TRoomDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  Description->SetWindowFont(TEditorApp::FixedFont());
+  CmSectorTypeClicked();
+  EnableExits();
+  AddMob->EnableWindow(nIndex != -1);
+  AddObj->EnableWindow(nIndex != -1);
+  CmIsContainer();
+}
+
+void TRoomDialog::CmOk() {
+  TransferData(tdGetData);
+  SaveTransfer();
+  TDialog::CmOk();
+}
+
+void TRoomDialog::CmCancel() {
+  if (nIndex == -1 && TheActualRoom) {
+    TAreaDocument::DiscardNewRoom(TheActualRoom);
+    TheActualRoom = nullptr;
+  }
+  TDialog::CmCancel();
+}
+
+void TRoomDialog::CmHelp() { TEditorApp::HelpContext(ResourceId); }
+
+void TRoomDialog::CmSectorTypeClicked() {
+  for (int i = 0; i < nSectors; ++i) {
+    if (SectorRadios[i]->GetCheck() == BF_CHECKED) {
+      WorkRoom.sector_type = i;
+      break;
+    }
+  }
+  int sector = WorkRoom.sector_type;
+  // A sector without a radio shows no icon.
+  SectorType->SetIcon(sector >= 0 && sector < nSectors ? hSectorIcons[sector] : nullptr);
+}
+
+void TRoomDialog::CmPrev() {
+  const TRoom* room = AreaDoc->GetRoomFromIndex(nIndex - 1);
+  if (!room) {
+    Beep();
+    return;
+  }
+  TransferData(tdGetData);
+  SaveTransfer();
+  nIndex = nIndex - 1;
+  LoadAnotherRoom(room);
+}
+
+void TRoomDialog::CmNext() {
+  const TRoom* room = AreaDoc->GetRoomFromIndex(nIndex + 1);
+  if (!room) {
+    Beep();
+    return;
+  }
+  TransferData(tdGetData);
+  SaveTransfer();
+  nIndex = nIndex + 1;
+  LoadAnotherRoom(room);
+}
+
+void TRoomDialog::CmEditExtra() {
+  int sel = ExtraDescrList->GetSelIndex();
+  if (sel < 0 || static_cast<size_t>(sel) >= WorkRoom.extra_descr.size()) {
+    Beep();
+    return;
+  }
+  TExtraDescr* descr = WorkRoom.extra_descr[static_cast<size_t>(sel)];
+  TExtraDialog dialog(this, descr, AreaDoc, 23001);
+  if (dialog.Execute() == IDOK) {
+    arvel::dialogs::DeleteListLine(*ExtraDescrList, sel);
+    ExtraDescrList->InsertString(descr->keyword, sel);
+  }
+}
+
+void TRoomDialog::CmAddExtra() {
+  auto* descr = new TExtraDescr;
+  TExtraDialog dialog(this, descr, AreaDoc, 23001);
+  if (dialog.Execute() == IDOK) {
+    WorkRoom.extra_descr.push_back(descr);
+    ExtraDescrList->AddString(descr->keyword);
+  } else {
+    delete descr;
+  }
+}
+
+void TRoomDialog::CmDelExtra() {
+  int sel = ExtraDescrList->GetSelIndex();
+  if (sel < 0 || static_cast<size_t>(sel) >= WorkRoom.extra_descr.size()) return;
+  arvel::dialogs::DeleteListLine(*ExtraDescrList, sel);
+  auto at = WorkRoom.extra_descr.begin() + sel;
+  delete *at;
+  WorkRoom.extra_descr.erase(at);
+}
+
+void RegisterRoomEditor() {
+  RegisterEditor(2, [](TAreaDocument&, int, int index, TMercObj* record) {
+    TRoomDialog dialog(TEditorApp::EditorParent(), static_cast<TRoom*>(record), index);
+    return dialog.Execute();
+  });
+}

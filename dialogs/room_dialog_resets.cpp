@@ -1,0 +1,181 @@
+// The room editor's lists of the mobiles and objects reset into the room.
+// Every change here reaches the document at once and stays when the editor
+// is cancelled.
+#include <algorithm>
+#include <memory>
+
+#include "area/area_document.h"
+#include "area/mob_reset.h"
+#include "area/mobile.h"
+#include "area/object.h"
+#include "area/reset.h"
+#include "dialogs/container_dialog.h"
+#include "dialogs/list_box_lines.h"
+#include "dialogs/mob_reset_dialog.h"
+#include "dialogs/object_list_dialog.h"
+#include "dialogs/record_line.h"
+#include "dialogs/room_dialog.h"
+#include "framework/core/services.h"
+#include "framework/core/text.h"
+#include "framework/gui/button.h"
+#include "framework/gui/list_box.h"
+
+using arvel::dialogs::LineOrVnum;
+using arvel::dialogs::RecordLine;
+
+namespace {
+
+constexpr int16_t kContainerType = 15;
+
+void Beep() { Services().MessageBeep(MB_BEEP_SIMPLE); }
+
+// The first line of the reset list with that command and arguments.
+TReset* FindReset(const TAreaDocument& doc, char command, int16_t arg1, int16_t arg3) {
+  for (TReset* line : doc.TheResets)
+    if (line->command == command && line->arg1 == arg1 && line->arg3 == arg3) return line;
+  return nullptr;
+}
+
+// The first 'P' line that puts something into container `vnum`.
+TReset* FindContent(const TAreaDocument& doc, int16_t vnum) {
+  for (TReset* line : doc.TheResets)
+    if (line->command == 'P' && line->arg3 == vnum) return line;
+  return nullptr;
+}
+
+}  // namespace
+
+void TRoomDialog::CmAddMobReset() {
+  std::unique_ptr<TMobReset> reset(AreaDoc->MakeNewMobReset());
+  reset->arg3 = WorkRoom.vnum;
+  size_t count = TheActualRoom->MobResets.size();
+  {
+    TMobResetDialog dialog(this, reset.get(), 0, -1, TMobResetDialog::ResourceId);
+    dialog.Execute();
+  }
+  reset.reset();
+  if (TheActualRoom->MobResets.size() == count) return;
+  TMobReset* added = TheActualRoom->MobResets.back();
+  int line = MobList->AddString(LineOrVnum(AreaDoc->get_mob_index(added->arg1), added->arg1));
+  if (line >= 0) {
+    MobList->SetItemData(line, reinterpret_cast<TItemData>(added));
+    MobList->SetSelIndex(line);
+  }
+  WorkRoom.MobResets.push_back(added);
+}
+
+void TRoomDialog::CmMobEquip() {
+  int sel = MobList->GetSelIndex();
+  if (sel < 0) return;
+  auto* reset = reinterpret_cast<TMobReset*>(MobList->GetItemData(sel));
+  int index = AreaDoc->GetIndexFromMobReset(reset);
+  if (index < 0) {
+    Beep();
+    return;
+  }
+  TMobResetDialog dialog(this, reset, 0, index, TMobResetDialog::ResourceId);
+  dialog.Execute();
+}
+
+void TRoomDialog::CmDelMobReset() {
+  int sel = MobList->GetSelIndex();
+  if (sel < 0) return;
+  auto* reset = reinterpret_cast<TMobReset*>(MobList->GetItemData(sel));
+  if (MessageBox(arvel::StrFormat("Delete %s?  Are you sure?", RecordLine(*reset).c_str()), "ARVEL",
+                 MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  int index = AreaDoc->GetIndexFromMobReset(reset);
+  if (index < 0) {
+    Beep();
+    return;
+  }
+  AreaDoc->DeleteItem(6, index);
+  if (static_cast<size_t>(sel) < WorkRoom.MobResets.size()) WorkRoom.MobResets.erase(WorkRoom.MobResets.begin() + sel);
+  arvel::dialogs::DeleteListLine(*MobList, sel);
+}
+
+void TRoomDialog::CmAddObj() {
+  int32_t vnum = -1;
+  {
+    TObjectListDialog picker(this, AreaDoc, &vnum, 23010);
+    if (picker.Execute() != IDOK || vnum == -1) return;
+  }
+  int16_t v = arvel::Narrow16(vnum);
+  const TObject* object = AreaDoc->get_obj_index(v);
+  if (!object) return;  // the picker lists the area's objects only
+  TReset reset(AreaDoc);
+  reset.command = 'O';
+  reset.arg1 = v;
+  reset.arg2 = 100;
+  reset.arg3 = WorkRoom.vnum;
+  reset.comment = object->short_descr + " to " + WorkRoom.name;
+  TReset* stored = AreaDoc->SaveReset(reset, -1);
+  WorkRoom.ObjResets.push_back(stored);
+  int line = ObjList->AddString(RecordLine(*object));
+  if (line >= 0) {
+    ObjList->SetItemData(line, VnumItemData(v));
+    ObjList->SetSelIndex(line);
+  }
+  CmIsContainer();
+}
+
+void TRoomDialog::CmDelObjReset() {
+  int sel = ObjList->GetSelIndex();
+  if (sel < 0) return;
+  int16_t v = ItemDataVnum(ObjList->GetItemData(sel));
+  TReset* found = FindReset(*AreaDoc, 'O', v, WorkRoom.vnum);
+  const TObject* object = AreaDoc->get_obj_index(v);
+  if (!object) {
+    MessageBox("Internal error - object not found", "ARVEL", MB_OK | MB_ICONSTOP);
+    return;
+  }
+  if (MessageBox(arvel::StrFormat("Delete %s?  Are you sure?", RecordLine(*object).c_str()), "ARVEL",
+                 MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    if (found) AreaDoc->DeleteItem(5, AreaDoc->GetIndexFromReset(found));
+    if (static_cast<size_t>(sel) < WorkRoom.ObjResets.size()) WorkRoom.ObjResets.erase(WorkRoom.ObjResets.begin() + sel);
+    arvel::dialogs::DeleteListLine(*ObjList, sel);
+    // A container's contents go with it.
+    if (object->item_type == kContainerType && found) {
+      while (TReset* content = FindContent(*AreaDoc, v)) AreaDoc->DeleteItem(5, AreaDoc->GetIndexFromReset(content));
+    }
+  }
+  CmIsContainer();
+}
+
+void TRoomDialog::CmObjectContents() {
+  int sel = ObjList->GetSelIndex();
+  if (sel < 0) {
+    Beep();
+    return;
+  }
+  int16_t v = ItemDataVnum(ObjList->GetItemData(sel));
+  const TObject* object = AreaDoc->get_obj_index(v);
+  if (!object || object->item_type != kContainerType) {
+    Beep();
+    return;
+  }
+  // Carried, worn or placed anywhere in the area.
+  auto placed = std::count_if(AreaDoc->TheResets.begin(), AreaDoc->TheResets.end(), [v](const TReset* line) {
+    return line->arg1 == v && (line->command == 'G' || line->command == 'E' || line->command == 'O');
+  });
+  if (placed == 1) {
+    TContainerDialog dialog(this, AreaDoc, object, TContainerDialog::ResourceId);
+    dialog.Execute();
+    return;
+  }
+  Beep();
+  MessageBox(
+      "A requirement of the server is that there can only be one of a container object in the game, if that object is "
+      "to have items reset into it.",
+      "ARVEL", MB_OK | MB_ICONSTOP);
+}
+
+void TRoomDialog::CmIsContainer() {
+  int sel = ObjList->GetSelIndex();
+  bool container = false;
+  if (sel >= 0) {
+    const TObject* object = AreaDoc->get_obj_index(ItemDataVnum(ObjList->GetItemData(sel)));
+    container = object && object->item_type == kContainerType;
+  }
+  ObjectContents->EnableWindow(container);
+}
