@@ -44,10 +44,11 @@ void Outline(QPainter& p, const QColor& pen, const QColor& brush) {
 
 // The red stroke across an icon that says "no".
 void Forbidden(QPainter& p) {
-  p.setPen(QPen(kRed, 2));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(1, 1, 13, 13);
-  p.drawLine(3, 12, 12, 3);
+  p.setPen(kRed);
+  p.drawEllipse(0, 0, 15, 15);
+  p.drawLine(2, 13, 13, 2);
+  p.drawLine(3, 13, 13, 3);
 }
 
 // A standing person, its head at (x, y).
@@ -79,7 +80,7 @@ std::vector<TIcon> FlagIcons() {
       },
       // 2 no mobiles: a figure, struck out.
       [](QPainter& p) {
-        Person(p, 8, 2, kMaroon);
+        Person(p, 8, 2, kBlack);
         Forbidden(p);
       },
       // 3 indoors: a house.
@@ -95,14 +96,16 @@ std::vector<TIcon> FlagIcons() {
       [](QPainter& p) {
         Fill(p, kBlack);
         p.drawRect(3, 6, 3, 4);
-        p.drawPolygon(QPolygon({QPoint(6, 6), QPoint(10, 3), QPoint(10, 13), QPoint(6, 10)}));
+        p.drawPolygon(QPolygon({QPoint(6, 6), QPoint(10, 2), QPoint(10, 13), QPoint(6, 9)}));
+        p.setPen(kGray);
+        p.drawLine(12, 5, 12, 10);
         Forbidden(p);
       },
       // 5 no shadow plane: a shadowy figure, struck out.
       [](QPainter& p) {
-        Person(p, 8, 2, kPurple);
         Fill(p, kGray);
-        p.drawRect(9, 13, 6, 2);
+        p.drawPolygon(QPolygon({QPoint(8, 14), QPoint(15, 11), QPoint(15, 14)}));
+        Person(p, 7, 2, kPurple);
         Forbidden(p);
       },
       // 6 no spells: a wand with its star, struck out.
