@@ -536,6 +536,13 @@ TEST_F(ObjDialogTest, TextsTooLongForTheirFieldsShowCutAndComeBackWhole) {
   EXPECT_EQ(Object(kRock).name, "pebble");
 }
 
+TEST_F(ObjDialogTest, ALongDescriptionWithALineBreakComesBackWholeWhenUntouched) {
+  Object(kRock).description = "A strange rock\r\nglows here.";
+  Edit(kRock, [&](TDialogUser& user) { user.Click(IDOK); });
+  EXPECT_EQ(Object(kRock).description, "A strange rock\r\nglows here.");
+  EXPECT_FALSE(doc->IsDirty());
+}
+
 TEST_F(ObjDialogTest, AnUnchangedObjectStoresWithoutMarkingTheDocumentChanged) {
   for (int index = 0; index < static_cast<int>(doc->TheObjects.size()); ++index) {
     TObject before(Object(index));
