@@ -9,3 +9,8 @@ TView::~TView() {
 }
 
 bool TView::CanClose() { return !Doc || Doc->ViewCount() > 1 || Doc->CanClose(); }
+
+int TView::NextViewId() {
+  static int next = 0;
+  return ++next;
+}

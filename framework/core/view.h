@@ -42,6 +42,9 @@ class TView {
   // caption. `index` tells several views of one document apart (0: only view).
   virtual bool SetDocTitle(const std::string& docname, int index) { return true; }
 
+  // An id for a view's window that no earlier view's window got.
+  static int NextViewId();
+
   // Detaches from the document early (the document is going away).
   void Orphan() { Doc = nullptr; }
   bool IsOrphan() const { return Doc == nullptr; }

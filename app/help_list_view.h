@@ -1,0 +1,14 @@
+// The list view of an area's help entries (record kind 3).
+#pragma once
+
+#include "app/area_list_view.h"
+
+class THelpListView : public TAreaListView {
+ public:
+  static constexpr int kWhich = 3;
+  explicit THelpListView(TAreaDocument& doc, TWindow* parent = nullptr) : TAreaListView(doc, parent, kWhich) {}
+  ~THelpListView() override = default;
+
+  static const char* StaticName() { return "Helps"; }
+  const char* GetViewName() const override { return StaticName(); }
+};

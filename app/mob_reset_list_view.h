@@ -1,0 +1,18 @@
+// The list view of an area's mobile resets (record kind 6).
+// A mobile-reset line is its 'M' reset line, which names the mobile and the
+// room; deleting a reset line can take it out of the mobile resets: any delete notice,
+// of whatever kind, reloads every line, keeping the selection and the top line.
+#pragma once
+
+#include "app/area_list_view.h"
+
+class TMobResetListView : public TAreaListView {
+ public:
+  static constexpr int kWhich = 6;
+  explicit TMobResetListView(TAreaDocument& doc, TWindow* parent = nullptr) : TAreaListView(doc, parent, kWhich) {}
+  ~TMobResetListView() override = default;
+
+  static const char* StaticName() { return "Mob Resets"; }
+  const char* GetViewName() const override { return StaticName(); }
+  bool VnDelete(const ChangeNotice&) override { return ReloadKeepingPlace(); }
+};

@@ -1,0 +1,18 @@
+// The list view of an area's reset lines (record kind 5).
+// Reset lines name mobiles, objects and rooms, and deleting a mobile reset
+// takes its lines out of the resets: any delete notice,
+// of whatever kind, reloads every line, keeping the selection and the top line.
+#pragma once
+
+#include "app/area_list_view.h"
+
+class TResetListView : public TAreaListView {
+ public:
+  static constexpr int kWhich = 5;
+  explicit TResetListView(TAreaDocument& doc, TWindow* parent = nullptr) : TAreaListView(doc, parent, kWhich) {}
+  ~TResetListView() override = default;
+
+  static const char* StaticName() { return "Resets"; }
+  const char* GetViewName() const override { return StaticName(); }
+  bool VnDelete(const ChangeNotice&) override { return ReloadKeepingPlace(); }
+};

@@ -1,0 +1,17 @@
+// The list view of an area's shops (record kind 4).
+// A shop line shows its keeper's mobile line: any delete notice,
+// of whatever kind, reloads every line, keeping the selection and the top line.
+#pragma once
+
+#include "app/area_list_view.h"
+
+class TShopListView : public TAreaListView {
+ public:
+  static constexpr int kWhich = 4;
+  explicit TShopListView(TAreaDocument& doc, TWindow* parent = nullptr) : TAreaListView(doc, parent, kWhich) {}
+  ~TShopListView() override = default;
+
+  static const char* StaticName() { return "Shops"; }
+  const char* GetViewName() const override { return StaticName(); }
+  bool VnDelete(const ChangeNotice&) override { return ReloadKeepingPlace(); }
+};

@@ -1,0 +1,567 @@
+// The list views: their lines in document order, the item commands by the
+// selected line, the search, and the change notices of every record kind.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/help_list_view.h"
+#include "app/mob_reset_list_view.h"
+#include "app/mobile_list_view.h"
+#include "app/object_list_view.h"
+#include "app/reset_list_view.h"
+#include "app/room_list_view.h"
+#include "app/shop_list_view.h"
+#include "area/editor_registry.h"
+#include "area/reset.h"
+#include "framework/core/doc_manager.h"
+#include "framework/core/txowl.h"
+#include "framework/gui/command_enabler.h"
+#include "framework/gui/commands.h"
+#include "framework/gui/input_dialog.h"
+#include "framework/gui/window_view.h"
+#include "tests/area/item_test_support.h"
+#include "tests/support/gui_test_support.h"
+
+namespace arvel::test {
+namespace {
+
+using Kind = TScriptedServices::Kind;
+
+std::unique_ptr<TAreaListView> MakeView(TAreaDocument& doc, int nWhich) {
+  switch (nWhich) {
+    case 0: return std::make_unique<TMobileListView>(doc);
+    case 1: return std::make_unique<TObjectListView>(doc);
+    case 2: return std::make_unique<TRoomListView>(doc);
+    case 3: return std::make_unique<THelpListView>(doc);
+    case 4: return std::make_unique<TShopListView>(doc);
+    case 5: return std::make_unique<TResetListView>(doc);
+    default: return std::make_unique<TMobResetListView>(doc);
+  }
+}
+
+std::vector<std::string> Lines(const TAreaListView& view) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < view.GetCount(); ++i) lines.push_back(view.GetString(i));
+  return lines;
+}
+
+// The lines a list of that kind must show: the document's, in its order.
+std::vector<std::string> DocLines(TAreaDocument& doc, int nWhich) {
+  std::vector<std::string> lines;
+  char buffer[512];
+  for (int i = 0; doc.GetItem(nWhich, i, buffer, sizeof buffer); ++i) lines.push_back(buffer);
+  return lines;
+}
+
+bool Enabled(TAreaListView& view, int id) {
+  TCommandEnabler ce(id);
+  EXPECT_TRUE(view.EvCommandEnable(ce)) << "the view answers for " << id;
+  return ce.IsEnabled();
+}
+
+// The search prompt, answered with `text` (OK) and checked for the text it offers.
+TScriptedDialogs::Script Search(const std::string& text, const std::string& offered = {}, int button = IDOK) {
+  return [=](TDialogUser& user) {
+    EXPECT_EQ(user.Dialog().GetCaption(), "ARVEL");
+    EXPECT_EQ(user.Text(TInputDialog::ID_PROMPT), "Search string:");
+    EXPECT_EQ(user.Text(TInputDialog::ID_INPUT), offered);
+    user.Type(TInputDialog::ID_INPUT, text);
+    user.Click(button);
+  };
+}
+
+class ListViewTest : public ::testing::Test {
+ protected:
+  ListViewTest() : area(TAreaApp::QXMode) {}
+  void SetUp() override { Load(kItemArea); }
+  void TearDown() override {
+    views.clear();
+    doc.reset();
+  }
+  void Load(const std::string& text) {
+    views.clear();
+    bool opened = false;
+    doc = area.Open(text, &opened);
+    ASSERT_TRUE(opened);
+  }
+  TAreaListView& View(int nWhich) {
+    views.push_back(MakeView(*doc, nWhich));
+    EXPECT_TRUE(views.back()->Create());
+    return *views.back();
+  }
+  size_t Beeps() const { return area.services.CallsOf(Kind::Beep).size(); }
+  size_t Boxes() const { return area.services.CallsOf(Kind::MessageBox).size(); }
+
+  ReaderFixture area;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TAreaDocument> doc;
+  std::vector<std::unique_ptr<TAreaListView>> views;
+};
+
+TEST_F(ListViewTest, EachKindShowsItsRecordsInDocumentOrderWithTheFirstLineSelected) {
+  const struct {
+    int nWhich;
+    const char* name;
+  } kinds[] = {{0, "Mobiles"}, {1, "Objects"}, {2, "Rooms"},     {3, "Helps"},
+               {4, "Shops"},   {5, "Resets"},  {6, "Mob Resets"}};
+  for (const auto& kind : kinds) {
+    TAreaListView& view = View(kind.nWhich);
+    EXPECT_EQ(view.GetWhich(), kind.nWhich);
+    EXPECT_STREQ(view.GetViewName(), kind.name);
+    EXPECT_EQ(Lines(view), DocLines(*doc, kind.nWhich)) << kind.name;
+    EXPECT_FALSE(Lines(view).empty()) << kind.name;
+    EXPECT_EQ(view.GetSelIndex(), 0) << kind.name;
+    EXPECT_STREQ(view.GetFindText(), "");
+  }
+  // A few lines as the user reads them.
+  EXPECT_EQ(views[2]->GetString(0), "#3001: The Hall");
+  EXPECT_EQ(views[3]->GetString(1), "5: GUARD");
+  EXPECT_EQ(views[4]->GetString(0), "#3001: the merchant");
+  // The list keeps the document's order: no sorting, a horizontal scroll
+  // bar, tab stops, and no integral height.
+  const uint32_t style = views[0]->Attr.Style;
+  EXPECT_EQ(style & LBS_SORT, 0u);
+  EXPECT_EQ(style & (WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS | LBS_NOTIFY | WS_VSCROLL | WS_BORDER),
+            WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS | LBS_NOTIFY | WS_VSCROLL | WS_BORDER);
+  // Every view's window has an id of its own.
+  EXPECT_NE(views[0]->GetId(), views[1]->GetId());
+  EXPECT_EQ(views[0]->EvGetDlgCode() & TAreaListView::DLGC_WANTCHARS, TAreaListView::DLGC_WANTCHARS);
+}
+
+TEST_F(ListViewTest, AnEmptyListSelectsNothingDisablesItsItemCommandsAndBeepsOnSearches) {
+  TAreaDocument empty;
+  THelpListView view(empty);
+  ASSERT_TRUE(view.Create());
+  EXPECT_EQ(view.GetCount(), 0);
+  EXPECT_EQ(view.GetSelIndex(), -1);
+  for (int id : std::initializer_list<int>{CM_EDITITEM, CM_EDITCOPY, CM_EDITCUT, CM_EDITDELETE}) EXPECT_FALSE(Enabled(view, id)) << id;
+  for (int id : std::initializer_list<int>{CM_EDITADD, CM_EDITFIND, CM_EDITFINDNEXT}) EXPECT_TRUE(Enabled(view, id)) << id;
+
+  // Delete, Copy and Cut without a line do nothing.
+  for (int id : std::initializer_list<int>{CM_EDITDELETE, CM_EDITCOPY, CM_EDITCUT}) EXPECT_TRUE(view.EvCommand(id, BN_CLICKED));
+  EXPECT_TRUE(area.services.Calls().empty());
+
+  dialogs.Expect(TInputDialog::ResourceId, Search("keep"));
+  view.EvCommand(CM_EDITFIND, BN_CLICKED);
+  EXPECT_EQ(Beeps(), 1u);
+  view.EvCommand(CM_EDITFINDNEXT, BN_CLICKED);
+  EXPECT_EQ(Beeps(), 2u);
+  EXPECT_EQ(Boxes(), 0u);
+}
+
+TEST_F(ListViewTest, TheItemCommandsFollowTheSelection) {
+  TAreaListView& view = View(2);
+  EXPECT_TRUE(Enabled(view, CM_EDITITEM));
+  EXPECT_TRUE(Enabled(view, CM_EDITCOPY));
+  EXPECT_TRUE(Enabled(view, CM_EDITCUT));
+  EXPECT_TRUE(Enabled(view, CM_EDITDELETE));
+  view.SetSelIndex(-1);
+  EXPECT_FALSE(Enabled(view, CM_EDITITEM));
+  EXPECT_FALSE(Enabled(view, CM_EDITCOPY));
+  EXPECT_FALSE(Enabled(view, CM_EDITCUT));
+  EXPECT_FALSE(Enabled(view, CM_EDITDELETE));
+  EXPECT_TRUE(Enabled(view, CM_EDITADD));
+}
+
+TEST_F(ListViewTest, EditItemEditsTheSelectedRecordAndAddOrNoSelectionANewOne) {
+  std::vector<std::pair<int, int>> edits;
+  TEditorRegistration editor(0, [&](TAreaDocument&, int nWhich, int index, TMercObj*) {
+    edits.push_back({nWhich, index});
+    return IDCANCEL;
+  });
+  TAreaListView& view = View(0);
+  view.SetSelIndex(1);
+  view.EvCommand(CM_EDITITEM, BN_CLICKED);
+  view.EvCommand(CM_EDITADD, BN_CLICKED);
+  view.SetSelIndex(-1);
+  view.EvCommand(CM_EDITITEM, BN_CLICKED);
+  EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{{0, 1}, {0, -1}, {0, -1}}));
+  // A double click on a line edits it, as Enter does.
+  view.SetSelIndex(0);
+  EXPECT_TRUE(view.EvNotifyAtChild(LBN_DBLCLK));
+  EXPECT_EQ(edits.back(), (std::pair<int, int>{0, 0}));
+
+  // Reset lines have no editor.
+  TAreaListView& resets = View(5);
+  area.services.AnswerBox(IDOK, "Sorry, Reset editing is not ready.", "Arvel");
+  resets.EvCommand(CM_EDITITEM, BN_CLICKED);
+  area.services.AnswerBox(IDOK, "Sorry, Reset editing is not ready.", "Arvel");
+  resets.EvCommand(CM_EDITADD, BN_CLICKED);
+}
+
+TEST_F(ListViewTest, DeleteTakesTheSelectedRecordAtOnceAndTheSelectionMovesToANeighbour) {
+  TAreaListView& view = View(3);
+  view.SetSelIndex(0);
+  view.EvCommand(CM_EDITDELETE, BN_CLICKED);
+  ASSERT_EQ(doc->TheHelps.size(), 1u);
+  EXPECT_EQ(doc->TheHelps[0]->keyword, "GUARD");
+  EXPECT_EQ(Lines(view), DocLines(*doc, 3));
+  EXPECT_EQ(view.GetSelIndex(), 0);
+  EXPECT_TRUE(area.services.Calls().empty()) << "no question of the view's own";
+}
+
+TEST_F(ListViewTest, CopyPutsTheSelectedRecordOnTheClipboard) {
+  TAreaListView& view = View(2);
+  view.SetSelIndex(1);
+  view.EvCommand(CM_EDITCOPY, BN_CLICKED);
+  EXPECT_EQ(area.services.clipboard.rfind("#3002\r\nThe Yard~\r\n", 0), 0u) << area.services.clipboard;
+  EXPECT_EQ(doc->TheRooms.size(), 3u);
+  EXPECT_FALSE(doc->IsDirty());
+}
+
+TEST_F(ListViewTest, CutDeletesOnlyARecordWhoseTextReachedTheClipboard) {
+  // A room: copied, then deleted (the document asks about the mobile reset into it).
+  TAreaListView& rooms = View(2);
+  rooms.SetSelIndex(2);
+  area.services.AnswerBox(IDYES, "Warning:  Editor will not automatically delete mobiles reset to this room.  Continue?");
+  rooms.EvCommand(CM_EDITCUT, BN_CLICKED);
+  EXPECT_EQ(area.services.clipboard.rfind("#3003\r\nThe Cellar~", 0), 0u) << area.services.clipboard;
+  EXPECT_EQ(doc->TheRooms.size(), 2u);
+  EXPECT_EQ(Lines(rooms), DocLines(*doc, 2));
+
+  // A help has no area-file text of its own: it stays, and so does the clipboard.
+  area.services.clipboard = "before";
+  TAreaListView& helps = View(3);
+  helps.EvCommand(CM_EDITCUT, BN_CLICKED);
+  EXPECT_EQ(doc->TheHelps.size(), 2u);
+  EXPECT_EQ(area.services.clipboard, "before");
+
+  // An equipment line copies as an empty text: it stays too.
+  TAreaListView& resets = View(5);
+  resets.SetSelIndex(kGuardSword);
+  size_t count = doc->TheResets.size();
+  resets.EvCommand(CM_EDITCUT, BN_CLICKED);
+  EXPECT_EQ(doc->TheResets.size(), count);
+
+  // A clipboard that refuses the text keeps the record in the area.
+  area.services.clipboardFails = true;
+  rooms.SetSelIndex(0);
+  rooms.EvCommand(CM_EDITCUT, BN_CLICKED);
+  EXPECT_EQ(doc->TheRooms.size(), 2u);
+}
+
+// Helps reading "1: ab", "1: AB" and "1: xab".
+const char* const kSearchArea =
+    "#AREA\t{ 1 50} Search~\n"
+    "#HELPS\n1 ab~\none\n~\n1 AB~\ntwo\n~\n1 xab~\nthree\n~\n0 $~\n"
+    "#$\n";
+
+TEST_F(ListViewTest, FindIsCaseSensitiveStartsAtTheTopAndFindNextGoesOnWithoutWrapping) {
+  Load(kSearchArea);
+  TAreaListView& view = View(3);
+  ASSERT_EQ(Lines(view), (std::vector<std::string>{"1: ab", "1: AB", "1: xab"}));
+
+  view.SetSelIndex(2);
+  dialogs.Expect(TInputDialog::ResourceId, Search("ab"));
+  view.EvCommand(CM_EDITFIND, BN_CLICKED);
+  EXPECT_EQ(view.GetSelIndex(), 0);
+  EXPECT_STREQ(view.GetFindText(), "ab");
+  view.EvCommand(CM_EDITFINDNEXT, BN_CLICKED);
+  EXPECT_EQ(view.GetSelIndex(), 2);
+  EXPECT_EQ(Beeps(), 0u);
+  view.EvCommand(CM_EDITFINDNEXT, BN_CLICKED);
+  EXPECT_EQ(view.GetSelIndex(), 2);
+  EXPECT_EQ(Beeps(), 1u);
+  EXPECT_EQ(Boxes(), 0u);
+
+  // The prompt offers the last search text; upper case finds only itself.
+  dialogs.Expect(TInputDialog::ResourceId, Search("AB", "ab"));
+  view.EvCommand(CM_EDITFIND, BN_CLICKED);
+  EXPECT_EQ(view.GetSelIndex(), 1);
+  area.services.AnswerBox(IDOK, "Not found", "ARVEL");
+  view.EvCommand(CM_EDITFINDNEXT, BN_CLICKED);
+  ASSERT_EQ(Boxes(), 1u);
+  EXPECT_EQ(area.services.CallsOf(Kind::MessageBox)[0].flags, MB_OK | MB_ICONINFORMATION);
+  EXPECT_EQ(view.GetSelIndex(), 2) << "the last line stays selected";
+  view.EvCommand(CM_EDITFINDNEXT, BN_CLICKED);
+  EXPECT_EQ(Beeps(), 2u);
+
+  // Cancel changes nothing, not even the search text.
+  view.SetSelIndex(1);
+  dialogs.Expect(TInputDialog::ResourceId, Search("xab", "AB", IDCANCEL));
+  view.EvCommand(CM_EDITFIND, BN_CLICKED);
+  EXPECT_EQ(view.GetSelIndex(), 1);
+  EXPECT_STREQ(view.GetFindText(), "AB");
+
+  // An empty text matches the first line it looks at.
+  dialogs.Expect(TInputDialog::ResourceId, Search("", "AB"));
+  view.EvCommand(CM_EDITFIND, BN_CLICKED);
+  EXPECT_EQ(view.GetSelIndex(), 0);
+  view.EvCommand(CM_EDITFINDNEXT, BN_CLICKED);
+  EXPECT_EQ(view.GetSelIndex(), 1);
+
+  // A text the list lacks: searched to the end, where the selection stays.
+  dialogs.Expect(TInputDialog::ResourceId, Search("zz"));
+  area.services.AnswerBox(IDOK, "Not found", "ARVEL");
+  view.EvCommand(CM_EDITFIND, BN_CLICKED);
+  EXPECT_EQ(view.GetSelIndex(), 2);
+}
+
+TEST_F(ListViewTest, TheSearchTextTakesAtMost255Characters) {
+  TAreaListView& view = View(2);
+  dialogs.Expect(TInputDialog::ResourceId, [](TDialogUser& user) {
+    user.Type(TInputDialog::ID_INPUT, std::string(300, 'h'));
+    user.Click(IDOK);
+  });
+  area.services.AnswerBox(IDOK, "Not found", "ARVEL");
+  view.EvCommand(CM_EDITFIND, BN_CLICKED);
+  EXPECT_EQ(std::string(view.GetFindText()), std::string(255, 'h'));
+}
+
+// A store, as an editor does it, of one record of a kind: a copy of record
+// `from` appended (index -1) or stored over record `index`, with a change
+// that shows in its line.
+void StoreOf(TAreaDocument& doc, int nWhich, int from, int index) {
+  switch (nWhich) {
+    case 0: {
+      TMobile m(*doc.TheMobiles[static_cast<size_t>(from)]);
+      m.short_descr = "the changed mob";
+      if (index < 0) m.vnum = 3050;
+      doc.MobileSave(m, index);
+      break;
+    }
+    case 1: {
+      TObject o(*doc.TheObjects[static_cast<size_t>(from)]);
+      o.short_descr = "a changed thing";
+      if (index < 0) o.vnum = 3050;
+      doc.ObjectSave(o, index);
+      break;
+    }
+    case 2: {
+      TRoom r(*doc.TheRooms[static_cast<size_t>(from)]);
+      r.name = "The Changed Room";
+      if (index < 0) r.vnum = 3050;
+      doc.RoomSave(r, index);
+      break;
+    }
+    case 3: {
+      THelpData h(*doc.TheHelps[static_cast<size_t>(from)]);
+      h.keyword = "CHANGED";
+      doc.HelpSave(h, index);
+      break;
+    }
+    case 4: {
+      TShopData s(*doc.TheShops[static_cast<size_t>(from)]);
+      s.keeper = 3000;
+      doc.ShopSave(s, index);
+      break;
+    }
+    case 5: {
+      TReset r(*doc.TheResets[static_cast<size_t>(from)]);
+      r.comment = " changed";
+      doc.SaveReset(r, index);
+      break;
+    }
+    case 6: {
+      WorkMobReset r(*doc.TheMobResets[static_cast<size_t>(from)]);
+      r.reset.arg2 = 7;
+      doc.SaveMobReset(r.reset, index);
+      break;
+    }
+  }
+}
+
+TEST_F(ListViewTest, AnAppendOrAModificationOfTheViewsKindReplacesItsLineAndSelectsIt) {
+  for (int nWhich = 0; nWhich <= 6; ++nWhich) {
+    SCOPED_TRACE("kind " + std::to_string(nWhich));
+    Load(kItemArea);
+    std::vector<TAreaListView*> all;
+    for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
+    // Every other list keeps its lines, even those that name the changed
+    // record, and its selection.
+    for (TAreaListView* v : all) v->SetSelIndex(v->GetCount() - 1);
+    std::vector<std::vector<std::string>> before;
+    for (TAreaListView* v : all) before.push_back(Lines(*v));
+    auto untouched = [&](int changed) {
+      for (int k = 0; k <= 6; ++k) {
+        // A new or changed mobile reset brings reset lines along.
+        if (k == changed || (changed == 6 && k == 5)) continue;
+        EXPECT_EQ(all[static_cast<size_t>(k)]->GetSelIndex(), all[static_cast<size_t>(k)]->GetCount() - 1) << k;
+        EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), before[static_cast<size_t>(k)]) << k;
+      }
+    };
+    TAreaListView& view = *all[static_cast<size_t>(nWhich)];
+    size_t count = static_cast<size_t>(view.GetCount());
+
+    StoreOf(*doc, nWhich, 0, 0);
+    EXPECT_EQ(Lines(view), DocLines(*doc, nWhich));
+    EXPECT_EQ(view.GetSelIndex(), 0) << "the modified line is selected";
+    untouched(nWhich);
+
+    view.SetSelIndex(1);
+    StoreOf(*doc, nWhich, 0, -1);
+    EXPECT_EQ(Lines(view), DocLines(*doc, nWhich));
+    EXPECT_GT(static_cast<size_t>(view.GetCount()), count);
+    EXPECT_EQ(view.GetSelIndex(), view.GetCount() - 1) << "the appended line is selected";
+    untouched(nWhich);
+  }
+}
+
+TEST_F(ListViewTest, ChangesOfAnotherKindLeaveStaleLinesUntilADeleteReloadsThem) {
+  TAreaListView& mobiles = View(0);
+  TAreaListView& shops = View(4);
+  TAreaListView& rooms = View(2);
+  TMobile merchant(*doc->TheMobiles[1]);
+  merchant.short_descr = "the grocer";
+  doc->MobileSave(merchant, 1);
+  EXPECT_EQ(mobiles.GetString(1), "#3001: the grocer");
+  EXPECT_EQ(shops.GetString(0), "#3001: the merchant") << "a keeper's new name waits for a reload";
+
+  // Any delete reloads the shops, even one of a kind they do not show.
+  rooms.SetSelIndex(1);
+  doc->DeleteItem(3, 0);
+  EXPECT_EQ(shops.GetString(0), "#3001: the grocer");
+  EXPECT_EQ(rooms.GetSelIndex(), 1);
+  EXPECT_EQ(Lines(rooms), DocLines(*doc, 2));
+}
+
+TEST_F(ListViewTest, DeletingAMobileMovesItsListsSelectionAndReloadsTheListsThatNameIt) {
+  std::vector<TAreaListView*> all;
+  for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
+  all[5]->SetSelIndex(kMerchantKey);
+  all[6]->SetSelIndex(1);
+  all[0]->SetSelIndex(0);
+  doc->DeleteItem(0, 0);
+  for (int k = 0; k <= 6; ++k) EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k)) << k;
+  EXPECT_EQ(all[0]->GetSelIndex(), 0) << "the neighbour took the deleted line's place";
+  EXPECT_EQ(all[4]->GetSelIndex(), 0);
+  EXPECT_EQ(all[5]->GetSelIndex(), kMerchantKey);
+  EXPECT_EQ(all[6]->GetSelIndex(), 1);
+  // The resets name the deleted mobile by its vnum now.
+  EXPECT_EQ(all[5]->GetString(kGuardM).rfind("#3000: ??? to ", 0), 0u) << all[5]->GetString(kGuardM);
+}
+
+TEST_F(ListViewTest, DeletingTheLastLineSelectsTheLineBeforeIt) {
+  TAreaListView& rooms = View(2);
+  rooms.SetSelIndex(2);
+  area.services.AnswerBox(IDYES);
+  doc->DeleteItem(2, 2);
+  EXPECT_EQ(Lines(rooms), DocLines(*doc, 2));
+  EXPECT_EQ(rooms.GetSelIndex(), 1);
+  // A line deleted elsewhere than at the selection: the selection moves on by one.
+  TAreaListView& objects = View(1);
+  objects.SetSelIndex(0);
+  doc->DeleteItem(1, 3);
+  EXPECT_EQ(Lines(objects), DocLines(*doc, 1));
+  EXPECT_EQ(objects.GetSelIndex(), 1);
+}
+
+TEST_F(ListViewTest, DeletingAMobileResetReloadsTheResetListsAndTheShopsOnly) {
+  std::vector<TAreaListView*> all;
+  for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
+  for (int k : {0, 1, 2, 3}) all[static_cast<size_t>(k)]->SetSelIndex(1);
+  // Stale shop line: a reload shows itself by refreshing it.
+  TMobile merchant(*doc->TheMobiles[1]);
+  merchant.short_descr = "the grocer";
+  doc->MobileSave(merchant, 1);
+  all[0]->SetSelIndex(1);
+  std::vector<std::vector<std::string>> before;
+  for (int k = 0; k <= 3; ++k) before.push_back(Lines(*all[static_cast<size_t>(k)]));
+  all[6]->SetSelIndex(1);
+  all[5]->SetSelIndex(2);
+
+  doc->DeleteItem(6, 0);
+  for (int k = 0; k <= 3; ++k) {
+    EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), before[static_cast<size_t>(k)]) << k;
+    EXPECT_EQ(all[static_cast<size_t>(k)]->GetSelIndex(), 1) << k;
+  }
+  for (int k = 4; k <= 6; ++k) EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k)) << k;
+  EXPECT_EQ(all[4]->GetString(0), "#3001: the grocer");
+  EXPECT_EQ(all[6]->GetSelIndex(), 1);
+  EXPECT_EQ(all[5]->GetSelIndex(), 2);
+}
+
+TEST_F(ListViewTest, AReloadOnADeleteKeepsTheTopLineInView) {
+  // Enough resets to scroll.
+  std::string text = kItemArea;
+  std::string many;
+  for (int i = 0; i < 60; ++i) many += "O 0 3010 100 3001\n";
+  text.insert(text.find("S\n\n#SHOPS"), many);
+  Load(text);
+  TAreaListView& resets = View(5);
+  resets.GetHandle()->resize(300, 120);
+  resets.GetHandle()->show();
+  resets.SetTopIndex(30);
+  resets.SetSelIndex(35);
+  ASSERT_EQ(resets.GetTopIndex(), 30);
+  doc->DeleteItem(3, 0);
+  EXPECT_EQ(resets.GetSelIndex(), 35);
+  EXPECT_EQ(resets.GetTopIndex(), 30);
+  // With nothing selected, nothing is selected after the reload either.
+  resets.SetSelIndex(-1);
+  doc->DeleteItem(3, 0);
+  EXPECT_EQ(resets.GetSelIndex(), -1);
+}
+
+TEST_F(ListViewTest, RenumberingRebuildsEveryListWithTheFirstLineSelected) {
+  std::vector<TAreaListView*> all;
+  for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
+  for (TAreaListView* v : all) v->SetSelIndex(1);
+  ASSERT_TRUE(doc->Renumber(100));
+  for (int k = 0; k <= 6; ++k) {
+    EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k)) << k;
+    EXPECT_EQ(all[static_cast<size_t>(k)]->GetSelIndex(), 0) << k;
+  }
+  EXPECT_EQ(all[2]->GetString(0), "#100: The Hall");
+}
+
+TEST_F(ListViewTest, TheViewKnowsItsOwnWindow) {
+  TAreaListView& rooms = View(2);
+  TAreaListView& helps = View(3);
+  TWindowNotice mine(&rooms);
+  EXPECT_TRUE(rooms.Notify(vnIsWindow, &mine));
+  EXPECT_FALSE(helps.Notify(vnIsWindow, &mine));
+}
+
+// A list whose window cannot be set up.
+class TBrokenListView : public TRoomListView {
+ public:
+  using TRoomListView::TRoomListView;
+  void SetupWindow() override { throw TXOwl("no window"); }
+};
+
+TEST_F(ListViewTest, AViewWhoseWindowCannotBeMadeSaysSoAndStaysEmpty) {
+  TBrokenListView view(*doc);
+  area.services.AnswerBox(IDOK, "Insufficient memory for view.");
+  EXPECT_TRUE(view.Create());
+  EXPECT_EQ(view.GetCount(), 0);
+  auto boxes = area.services.CallsOf(Kind::MessageBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].flags & MB_TYPEMASK, MB_OK);
+}
+
+TEST_F(ListViewTest, AViewClosesFreelyBesideAnotherButTheLastAsksToSaveAChangedArea) {
+  TDocManager manager(dmMDI);
+  doc->SetDocManager(&manager);
+  TAreaListView& rooms = View(2);
+  doc->SetDirty();
+  {
+    THelpListView helps(*doc);
+    ASSERT_TRUE(helps.Create());
+    EXPECT_TRUE(rooms.CanClose());
+    EXPECT_TRUE(area.services.Calls().empty());
+  }
+  area.services.AnswerBox(IDCANCEL, "The document has been changed.\n\nDo you want to save the changes?");
+  EXPECT_FALSE(rooms.CanClose());
+  area.services.AnswerBox(IDNO);
+  EXPECT_TRUE(rooms.CanClose());
+  doc->SetDocManager(nullptr);
+}
+
+TEST_F(ListViewTest, AnAreaOfThirtyTwoThousandRoomsFillsItsList) {
+  std::string text = "#AREA\t{ 1 50} Big~\n#ROOMS\n";
+  for (int vnum = 1; vnum <= 32767; ++vnum) text += "#" + std::to_string(vnum) + "\nA room~\n~\n0 0 0\nS\n";
+  text += "#0\n#$\n";
+  Load(text);
+  TAreaListView& rooms = View(2);
+  ASSERT_EQ(rooms.GetCount(), 32767);
+  EXPECT_EQ(rooms.GetString(32766), "#32767: A room");
+  EXPECT_EQ(rooms.GetSelIndex(), 0);
+}
+
+}  // namespace
+}  // namespace arvel::test
