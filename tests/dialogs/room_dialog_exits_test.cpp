@@ -331,6 +331,29 @@ TEST_F(RoomExits, SetGivesTheRoomTheExitEditedAndQueuesTheReverseExit) {
   EXPECT_EQ(cellar->exit[1].nInitialPosition, 3);
 }
 
+TEST_F(RoomExits, AReverseExitMadeForADoorCarriesItsBitsButNoDoorReset) {
+  const TReset* door = DoorReset();
+  EditRoom(3001, [&](TDialogUser& user) {
+    dialogs.Expect(kExitDlg, [&](TDialogUser& exit) {
+      exit.SelectString(exitdlg::kToRoom, "#3003: The Cellar");
+      Answer(IDOK, "The other side of this exit will *NOT* be disconnected.");
+      Answer(IDYES, "Create reverse Exit?");
+      exit.Click(IDOK);
+    });
+    user.Click(kSet);
+    user.Click(IDOK);
+  });
+  TRoom* cellar = Room(3003);
+  ASSERT_TRUE(cellar->is_exit[2]);
+  EXPECT_EQ(cellar->exit[2].to_room, Room(3001));
+  EXPECT_EQ(cellar->exit[2].exit_info, 0x1);
+  EXPECT_EQ(cellar->exit[2].InitialPosition, nullptr);
+  EXPECT_EQ(cellar->exit[2].nInitialPosition, 3);
+  EXPECT_EQ(ResetsOf('D'), std::vector<const TReset*>{door});  // the hall keeps its own
+  EXPECT_EQ(Room(3001)->exit[0].to_room, cellar);
+  EXPECT_TRUE(Room(3002)->is_exit[2]);  // the yard's exit back stays
+}
+
 TEST_F(RoomExits, DelRemovesTheExitAndOnYesTheReverseExitAtTheSave) {
   const TReset* door = DoorReset();
   EditRoom(3002, [&](TDialogUser& user) {
@@ -362,6 +385,22 @@ TEST_F(RoomExits, DelAnsweredNoOrCancel) {
   });
   EXPECT_FALSE(Room(3002)->is_exit[2]);
   EXPECT_TRUE(Room(3001)->is_exit[0]);
+}
+
+TEST_F(RoomExits, DelAnsweredNoKeepsAQueuedChangeOfTheOtherSide) {
+  Room(3002)->exit[2].exit_info = 0;
+  EditRoom(3001, [&](TDialogUser& user) {
+    user.Click(kPickProof);
+    Answer(IDYES, "Modify reverse exit?");
+    user.Click(kEast);
+    user.Click(kNorth);
+    Answer(IDNO, "Delete reverse exit at #3002: The Yard?");
+    user.Click(kDel);
+    user.Click(IDOK);
+  });
+  EXPECT_FALSE(Room(3001)->is_exit[0]);
+  ASSERT_TRUE(Room(3002)->is_exit[2]);
+  EXPECT_EQ(Room(3002)->exit[2].exit_info, 0x21);  // the queued change still went in
 }
 
 TEST_F(RoomExits, DelOfAnExitWhoseOtherSideLeadsElsewhereAsksNothing) {

@@ -149,6 +149,26 @@ TEST_F(RoomResets, DelOfAMobileAsksAndDeletesItWithItsLines) {
             static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));
 }
 
+TEST_F(RoomResets, AMobileResetNoLongerInTheAreaBeeps) {
+  // A room that still names a mobile reset the area's list lost.
+  TMobReset stray(doc.get());
+  stray.arg1 = 3001;
+  stray.arg3 = 3001;
+  Room(3001)->MobResets.push_back(&stray);
+  EditRoom(3001, [&](TDialogUser& user) {
+    user.Select(kMobList, 1);
+    user.Click(kEqu);
+    EXPECT_EQ(Beeps(), 1u);
+    Answer(IDYES, "Delete " + Line(stray) + "?  Are you sure?");
+    user.Click(kDelMob);
+    EXPECT_EQ(Beeps(), 2u);
+    EXPECT_EQ(user.Lines(kMobList).size(), 2u);
+    user.Click(IDCANCEL);
+  });
+  Room(3001)->MobResets.pop_back();
+  EXPECT_TRUE(view->Log().empty());
+}
+
 TEST_F(RoomResets, AnObjectAddedIsStoredAtOnceButTheStoredRoomListsItOnlyAfterOk) {
   size_t resets = doc->TheResets.size();
   EditRoom(3001, [&](TDialogUser& user) {
