@@ -122,7 +122,7 @@ void TMapView::OutputRoom(TDC& dc, const TRoom& room, int column, int row) {
   TMemoryDC icons(dc);
   int x = cell.left;
   int y = cell.bottom;
-  if (room.sector_type >= 0 && room.sector_type * kIconSize < SectTypes.Width()) {
+  if (room.sector_type >= 0 && room.sector_type < SectTypes.Width() / kIconSize) {
     icons.SelectObject(SectTypes);
     dc.BitBlt(x, y, kIconSize, kIconSize, icons, room.sector_type * kIconSize, 0, SRCCOPY);
   }
@@ -130,7 +130,7 @@ void TMapView::OutputRoom(TDC& dc, const TRoom& room, int column, int row) {
   icons.SelectObject(RoomFlags);
   for (uint32_t flags = static_cast<uint32_t>(room.room_flags), bit = 0; flags != 0; flags >>= 1, ++bit) {
     if (!(flags & 1u)) continue;
-    if (static_cast<int>(bit) * kIconSize < RoomFlags.Width())
+    if (static_cast<int>(bit) < RoomFlags.Width() / kIconSize)
       dc.BitBlt(x, y, kIconSize, kIconSize, icons, static_cast<int>(bit) * kIconSize, 0, SRCCOPY);
     x += kIconStep;
   }

@@ -216,6 +216,7 @@ TEST_F(MapViewTest, TheSectorIconThenOneIconPerSetFlagBitStandBelowTheCell) {
       // A sector without an icon still takes its slot.
       {11, 0x1, {{127, 0, 5000}}},
       {-1, 0x8000, {{127, 240, 5000}}},
+      {0x7FFFFFFF, 0x8000, {{127, 240, 5000}}},
       // Bits above 15 take slots without an icon; bit 31 is a bit like the others.
       {2, 0x80000001u, {{110, 32, 5001}, {127, 0, 5000}}},
       {0, 0x00030002u, {{110, 0, 5001}, {127, 16, 5000}}},
