@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "area/area_document.h"
 #include "area/change_notice.h"
@@ -70,10 +72,12 @@ bool TAreaListView::LoadData() {
   QWidget* list = GetHandle();
   if (!list) return true;
   // One batch: the list lays itself out once, after the last line.
+  std::vector<std::string> lines;
+  char buffer[kLineBuffer];
+  for (int i = 0; AreaDoc->GetItem(nWhich, i, buffer, kLineBuffer); ++i) lines.emplace_back(buffer);
   list->setUpdatesEnabled(false);
   ClearList();
-  char buffer[kLineBuffer];
-  for (int i = 0; AreaDoc->GetItem(nWhich, i, buffer, kLineBuffer); ++i) InsertString(buffer, i);
+  AddStrings(lines);
   SetSelIndex(0);
   list->setUpdatesEnabled(true);
   return true;
@@ -154,8 +158,19 @@ bool TAreaListView::VnModify(const ChangeNotice& notice) { return ReplaceLine(no
 
 bool TAreaListView::VnDelete(const ChangeNotice& notice) {
   if (notice.nWhich != nWhich) return true;
+  int selected = GetSelIndex();
   DeleteString(notice.nIndex);
-  // The list's own Down-arrow handling moves the selection on to a neighbour.
+  // The list's own Down-arrow handling moves the selection on. When the
+  // deleted line was the selected one, it starts from the line before, so
+  // that the selection lands on a neighbour: the line that took its place,
+  // or the line before it when it was the last.
+  if (selected == notice.nIndex) {
+    if (notice.nIndex == 0) {
+      SetSelIndex(0);
+      return true;
+    }
+    SetSelIndex(notice.nIndex - 1);
+  }
   if (QWidget* list = GetHandle()) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(list, &press);

@@ -1,6 +1,8 @@
 #include "framework/gui/list_box.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStringList>
 #include <algorithm>
 
 #include "framework/core/text.h"
@@ -67,6 +69,29 @@ int TListBox::AddString(const std::string& text) {
   }
   l->insertItem(row, MakeItem(text));
   return row;
+}
+
+void TListBox::AddStrings(const std::vector<std::string>& texts) {
+  auto* l = List(GetHandle());
+  if (!l || texts.empty()) return;
+  if (l->winStyle & LBS_SORT) {
+    for (const std::string& text : texts) AddString(text);
+    return;
+  }
+  QStringList shown;
+  shown.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::string& text : texts) shown.append(arvel::ToQt(text));
+  int first = l->count();
+  l->addItems(shown);
+  {
+    // The lines' bytes change nothing the list shows; their item data is 0
+    // while it is unset.
+    QSignalBlocker quiet(l->model());
+    for (size_t i = 0; i < texts.size(); ++i)
+      l->item(first + static_cast<int>(i))
+          ->setData(kBytesRole, QByteArray(texts[i].data(), static_cast<qsizetype>(texts[i].size())));
+  }
+  l->viewport()->update();
 }
 
 int TListBox::InsertString(const std::string& text, int index) {

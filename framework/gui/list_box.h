@@ -18,6 +18,9 @@ class TListBox : public TControl, public TListSink {
   TListBox(TWindow* parent, int id, int x, int y, int w, int h, TModule* module = nullptr);
 
   int AddString(const std::string& text) override;
+  // Appends the lines in one batch (an unsorted list lays itself out once,
+  // not once per line); a sorted list inserts each in order.
+  void AddStrings(const std::vector<std::string>& texts);
   // At `index` (-1: at the end); the index, or LB_ERR.
   int InsertString(const std::string& text, int index);
   // The number of lines left, or LB_ERR.

@@ -450,6 +450,35 @@ TEST_F(ListViewTest, DeletingTheLastLineSelectsTheLineBeforeIt) {
   EXPECT_EQ(objects.GetSelIndex(), 1);
 }
 
+TEST_F(ListViewTest, DeletingTheSelectedLineSelectsOneOfItsNeighbours) {
+  const char* const fourHelps =
+      "#AREA\t{ 1 50} Four~\n#HELPS\n1 a~\none\n~\n1 b~\ntwo\n~\n1 c~\nthree\n~\n1 d~\nfour\n~\n0 $~\n#$\n";
+  const std::vector<std::string> names = {"1: a", "1: b", "1: c", "1: d"};
+  for (int selected = 0; selected < 4; ++selected) {
+    Load(fourHelps);
+    TAreaListView& helps = View(3);
+    helps.SetSelIndex(selected);
+    doc->DeleteItem(3, selected);
+    ASSERT_EQ(helps.GetCount(), 3);
+    std::string now = helps.GetSelString();
+    bool neighbour = (selected > 0 && now == names[static_cast<size_t>(selected - 1)]) ||
+                     (selected < 3 && now == names[static_cast<size_t>(selected + 1)]);
+    EXPECT_TRUE(neighbour) << "deleted " << names[static_cast<size_t>(selected)] << ", selected " << now;
+  }
+}
+
+TEST_F(ListViewTest, LinesKeepTheirBytes) {
+  Load("#AREA\t{ 1 50} Bytes~\n#ROOMS\n#1\nCaf\xE9 \x80 \x81 \x9F~\n~\n0 0 0\nS\n#0\n#$\n");
+  TAreaListView& rooms = View(2);
+  ASSERT_EQ(rooms.GetCount(), 1);
+  EXPECT_EQ(rooms.GetString(0), "#1: Caf\xE9 \x80 \x81 \x9F");
+  EXPECT_EQ(rooms.GetItemData(0), 0u);
+  dialogs.Expect(TInputDialog::ResourceId, Search("\xE9 \x80"));
+  rooms.SetSelIndex(-1);
+  rooms.EvCommand(CM_EDITFIND, BN_CLICKED);
+  EXPECT_EQ(rooms.GetSelIndex(), 0);
+}
+
 TEST_F(ListViewTest, DeletingAMobileResetReloadsTheResetListsAndTheShopsOnly) {
   std::vector<TAreaListView*> all;
   for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
