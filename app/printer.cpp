@@ -9,13 +9,15 @@ constexpr int kNoDefaultPrinter = 0x1008;
 
 TPrinter::TPrinter() {
   std::string entry = arvel::GetProfileString("windows", "device", "", 256);
+  // "<device>,<driver>,<port>": the driver is what lies between the first
+  // and the last comma, as the printer-change notice reads it.
   size_t first = entry.find(',');
-  size_t second = first == std::string::npos ? std::string::npos : entry.find(',', first + 1);
-  if (second == std::string::npos) {
+  size_t last = entry.rfind(',');
+  if (first == std::string::npos || last == first) {
     Data.Error = kNoDefaultPrinter;
     return;
   }
   Data.Device = entry.substr(0, first);
-  Data.Driver = entry.substr(first + 1, second - first - 1);
-  Data.Output = entry.substr(second + 1);
+  Data.Driver = entry.substr(first + 1, last - first - 1);
+  Data.Output = entry.substr(last + 1);
 }

@@ -6,7 +6,17 @@
 
 #include "app/app_commands.h"
 #include "app/doc_templates.h"
+#include "app/file_format_dialog.h"
+#include "app/help_list_view.h"
+#include "app/map_view.h"
+#include "app/mob_reset_list_view.h"
+#include "app/mobile_list_view.h"
+#include "app/object_list_view.h"
 #include "app/printer.h"
+#include "app/reset_list_view.h"
+#include "app/room_list_view.h"
+#include "app/shop_list_view.h"
+#include "app/tallow_about_dlg.h"
 #include "app/tallow_mdi_child.h"
 #include "app/tallow_mdi_client.h"
 #include "app/tip_control_bar.h"
@@ -47,8 +57,21 @@ void WriteProfileInt(const char* key, int value) {
   arvel::WriteProfileString(kSection, key, std::to_string(value).c_str());
 }
 
-// The icon of a view's child, by the view's class.
+template <class View>
+bool Is(TView& view) {
+  return dynamic_cast<View*>(&view) != nullptr;
+}
+
+// The icon of a view's child, by the view's class: the first that fits.
 TResId ViewIcon(TView& view, bool dialogView) {
+  if (Is<TRoomListView>(view)) return IDI_ROOMS;
+  if (Is<TMobileListView>(view)) return IDI_MOBILES;
+  if (Is<TObjectListView>(view)) return IDI_OBJECTS;
+  if (Is<TResetListView>(view)) return IDI_ARVEL;
+  if (Is<TMobResetListView>(view)) return IDI_ARVEL;
+  if (Is<THelpListView>(view)) return IDI_HELPS;
+  if (Is<TShopListView>(view)) return IDI_SHOPS;
+  if (Is<TMapView>(view)) return IDI_ROOMS;
   if (dialogView) return IDI_DIALOGVIEW;
   return IDI_VIEW;
 }
@@ -84,6 +107,8 @@ tallowApp::tallowApp()
   OnCommand(CM_HELPUSING, &tallowApp::CmHelpUsing);
   OnCommand(CM_HELPCREDITS, &tallowApp::CmHelpCredits);
   OnCommand(CM_HELPMERC, &tallowApp::CmHelpMerc);
+  OnCommand(CM_HELPABOUT, &tallowApp::CmHelpAbout);
+  OnCommand(CM_FILEFORMAT, &tallowApp::CmFileFormat);
 }
 
 tallowApp::~tallowApp() {
@@ -122,6 +147,7 @@ bool tallowApp::CanClose() {
 
 void tallowApp::InitInstance() {
   TApplication::InitInstance();
+  SetMenuForFormat();
   if (MainWindow) MainWindow->DragAcceptFiles(true);
 }
 
@@ -253,6 +279,14 @@ void tallowApp::CmHelpContents() { Help(HELP_CONTENTS, 0); }
 void tallowApp::CmHelpUsing() { Help(HELP_HELPONHELP, 0); }
 void tallowApp::CmHelpCredits() { Help(HELP_CONTEXT, CM_HELPCREDITS); }
 void tallowApp::CmHelpMerc() { Help(HELP_CONTEXT, CM_HELPMERC); }
+
+// --- File Format and About ------------------------------------------------------------
+
+void tallowApp::CmFileFormat() {
+  if (TFileFormatDialog(GetMainWindow(), TFileFormatDialog::kResId).Execute() == IDOK) SetMenuForFormat();
+}
+
+void tallowApp::CmHelpAbout() { tallowAboutDlg(GetMainWindow(), tallowAboutDlg::kResId).Execute(); }
 
 // --- The program ------------------------------------------------------------------------
 

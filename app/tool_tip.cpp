@@ -44,15 +44,16 @@ TToolTipFont::TToolTipFont() : TFont("MS Sans Serif", -9, 0, 0, 0, FW_NORMAL) {}
 TToolTip::TToolTip(Tip::Style tipStyle, TFont* tipFont) : TWindow(nullptr, {}), style(tipStyle), font(tipFont) {
   if (!font) font = std::make_unique<TToolTipFont>();
   Attr.Style = WS_POPUP;
-  hookKbd = SetWindowsHookEx(WH_KEYBOARD, &TToolTip::KbdProc, nullptr, GetCurrentThreadId());
+  hook_ = SetWindowsHookEx(WH_KEYBOARD, &TToolTip::KbdProc, nullptr, GetCurrentThreadId());
+  hookKbd = hook_;
   ptTooltip = this;
   Create();
 }
 
 TToolTip::~TToolTip() {
   KillTipTimer();
+  UnhookWindowsHookEx(hook_);
   if (ptTooltip == this) {
-    UnhookWindowsHookEx(hookKbd);
     hookKbd = nullptr;
     ptTooltip = nullptr;
   }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/gui/geometry.h"
+#include "framework/gui/system_input.h"
 #include "framework/gui/window.h"
 
 class TFont;
@@ -58,4 +59,5 @@ class TToolTip : public TWindow {
   Tip::Style style;
   std::unique_ptr<TFont> font;
   unsigned timerDelay = 0;
+  HHOOK hook_ = nullptr;
 };

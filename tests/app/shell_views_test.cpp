@@ -1,0 +1,358 @@
+// The program with its areas: the nine document templates, each view in an
+// MDI child with its icon, command enabling by the active view, File Open,
+// Save and the closing question, dropped files, context help on a command
+// that opens a file, the File Format and About commands, and a screenshot of
+// the main window with Midgaard's rooms.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <string>
+#include <vector>
+
+#include "app/app_commands.h"
+#include "app/doc_templates.h"
+#include "app/file_format_dialog.h"
+#include "app/map_view.h"
+#include "app/pandel_dialog.h"
+#include "app/room_list_view.h"
+#include "app/tallow_about_dlg.h"
+#include "app/tip_control_bar.h"
+#include "area/area_document.h"
+#include "area/library.h"
+#include "framework/core/doc_template.h"
+#include "framework/core/profile.h"
+#include "framework/gui/commands.h"
+#include "framework/gui/cp1252.h"
+#include "framework/gui/cursor.h"
+#include "framework/gui/message_bar.h"
+#include "framework/gui/view_type_dialog.h"
+#include "framework/gui/window_styles.h"
+#include "tests/app/shell_test_support.h"
+#include "tests/area/item_test_support.h"
+
+namespace arvel::test {
+namespace {
+
+using Kind = TScriptedServices::Kind;
+
+const char* const kSaveQuestion = "The document has been changed.\n\nDo you want to save the changes?";
+const std::vector<std::string> kViewNames = {"Rooms",  "Objects", "Mobiles",    "Helps",        "Shops",
+                                             "Resets", "Mob Resets", "Map", "Control Panel"};
+
+std::string Caption(TMDIChild* child) { return FromQt(child->GetSubWindow()->windowTitle()); }
+
+class ShellViewsTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Start();
+  }
+  // An area file in the working folder.
+  std::string MakeArea(const std::string& name, const std::string& text = kItemArea) {
+    std::string path = dir.File(name);
+    WriteFile(path, text);
+    return path;
+  }
+  TAreaDocument* Open(const std::string& path) {
+    auto* doc = dynamic_cast<TAreaDocument*>(Manager().OpenPath(path));
+    Pump();
+    return doc;
+  }
+  TMDIChild* Active() { return app->mdiClient->GetActiveMDIChild(); }
+  std::vector<std::string> Captions() {
+    std::vector<std::string> captions;
+    for (TMDIChild* child : Children()) captions.push_back(Caption(child));
+    return captions;
+  }
+  // Window, Add List with the view type at `index`.
+  void AddList(int index) {
+    ScriptedDialogs dialogs;
+    dialogs.Expect(TViewTypeDialog::ResourceId, [&](TDialogUser& user) {
+      EXPECT_EQ(user.Lines(TViewTypeDialog::ID_VIEWLIST), kViewNames);
+      user.Select(TViewTypeDialog::ID_VIEWLIST, index);
+      user.Click(IDOK);
+    });
+    Choose(CM_VIEWCREATE);
+  }
+  std::vector<int> Enabled(const std::vector<int>& ids) {
+    std::vector<int> enabled;
+    for (int id : ids)
+      if (Frame().IsCommandEnabled(id)) enabled.push_back(id);
+    return enabled;
+  }
+};
+
+TEST_F(ShellViewsTest, TheNineTemplatesBindAreasToTheirViewsInTheirOrder) {
+  const std::vector<TDocTemplate*>& templates = AreaDocTemplates();
+  EXPECT_EQ(Manager().GetTemplates(), templates);
+  ASSERT_EQ(templates.size(), 9u);
+  for (size_t i = 0; i < templates.size(); ++i) {
+    const TDocTemplate& tpl = *templates[i];
+    SCOPED_TRACE(tpl.GetViewName());
+    EXPECT_EQ(tpl.GetViewName(), kViewNames[i]);
+    EXPECT_EQ(tpl.GetDescription(), "Area Files (*.are)");
+    EXPECT_EQ(tpl.GetFileFilter(), "*.are");
+    EXPECT_EQ(tpl.GetDirectory(), "");
+    EXPECT_EQ(tpl.GetDefaultExt(), "ARE");
+    long flags = dtAutoDelete | dtAutoOpen | dtUpdateDir | dtOverwritePrompt | (i == 0 ? 0 : dtHidden);
+    EXPECT_EQ(tpl.GetFlags(), flags);
+  }
+}
+
+TEST_F(ShellViewsTest, FileOpenShowsTheAreaInARoomsListAndAnOpenAreaIsNotOpenedTwice) {
+  std::string path = MakeArea("keep.are");
+  services.AnswerFile(path);
+  Choose(CM_FILEOPEN);
+  ASSERT_EQ(Children().size(), 1u);
+  TMDIChild* child = Children()[0];
+  EXPECT_EQ(Caption(child), "Rooms - keep.are");
+  EXPECT_EQ(child->GetIconId(), IDI_ROOMS);
+  auto* rooms = dynamic_cast<TRoomListView*>(child->GetClientWindow());
+  ASSERT_NE(rooms, nullptr);
+  EXPECT_EQ(rooms->GetCount(), 3);
+  EXPECT_EQ(rooms->GetSelIndex(), 0);
+  EXPECT_EQ(services.CallsOf(Kind::OpenFile)[0].caption, "*.are");
+
+  services.AnswerFile(path).AnswerBox(IDOK, "Document already loaded.", "ARVEL");
+  Choose(CM_FILEOPEN);
+  EXPECT_EQ(Children().size(), 1u);
+  EXPECT_EQ(Manager().GetDocuments().size(), 1u);
+}
+
+TEST_F(ShellViewsTest, AddListOpensEveryViewInAChildWithTheIconOfItsClass) {
+  Open(MakeArea("keep.are"));
+  const TResId icons[] = {IDI_ROOMS, IDI_OBJECTS, IDI_MOBILES, IDI_HELPS, IDI_SHOPS,
+                          IDI_ARVEL, IDI_ARVEL,   IDI_ROOMS,   IDI_DIALOGVIEW};
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(kViewNames[i]);
+    AddList(i);
+    ASSERT_EQ(Children().size(), size_t(i) + 2);
+    TMDIChild* child = Children().back();
+    EXPECT_EQ(Caption(child), kViewNames[i] + " - keep.are:" + std::to_string(i + 2));
+    EXPECT_EQ(child->GetIconId(), icons[i]);
+    bool dialog = i == 8;
+    EXPECT_EQ((child->Attr.Style & WS_MAXIMIZEBOX) == 0, dialog);
+    EXPECT_EQ((child->Attr.Style & WS_THICKFRAME) == 0, dialog);
+    EXPECT_EQ(bool(child->GetSubWindow()->windowFlags() & Qt::WindowMaximizeButtonHint), !dialog);
+  }
+  EXPECT_NE(dynamic_cast<TMapView*>(Children()[8]->GetClientWindow()), nullptr);
+  EXPECT_NE(dynamic_cast<TPandelDialog*>(Children()[9]->GetClientWindow()), nullptr);
+}
+
+TEST_F(ShellViewsTest, TheEditAndSearchCommandsFollowTheActiveView) {
+  const std::vector<int> commands = {CM_EDITCUT,  CM_EDITCOPY,     CM_EDITITEM,  CM_EDITADD,
+                                     CM_EDITDELETE, CM_EDITFIND, CM_EDITFINDNEXT, CM_FILEPRINT,
+                                     CM_FILEPRINTPREVIEW, CM_FILEPRINTERSETUP, CM_HELPENVY};
+  const std::vector<int> always = {CM_FILENEW, CM_FILEOPEN, CM_EXIT, CM_FILEFORMAT, CM_HELPCONTENTS, CM_HELPABOUT};
+  EXPECT_EQ(Enabled(commands), std::vector<int>{});
+  EXPECT_EQ(Enabled(always), always);
+  EXPECT_EQ(Enabled({CM_FILECLOSE, CM_FILESAVE, CM_VIEWCREATE, CM_CASCADECHILDREN}), std::vector<int>{});
+
+  TAreaDocument* doc = Open(MakeArea("keep.are"));
+  ASSERT_NE(doc, nullptr);
+  // A rooms list with its first line selected.
+  EXPECT_EQ(Enabled(commands), (std::vector<int>{CM_EDITCUT, CM_EDITCOPY, CM_EDITITEM, CM_EDITADD, CM_EDITDELETE,
+                                                 CM_EDITFIND, CM_EDITFINDNEXT}));
+  EXPECT_EQ(Enabled({CM_FILECLOSE, CM_FILESAVE, CM_VIEWCREATE, CM_CASCADECHILDREN}),
+            (std::vector<int>{CM_FILECLOSE, CM_VIEWCREATE, CM_CASCADECHILDREN}));
+  // Nothing selected: only what needs no line.
+  static_cast<TRoomListView*>(Active()->GetClientWindow())->SetSelIndex(-1);
+  EXPECT_EQ(Enabled(commands), (std::vector<int>{CM_EDITADD, CM_EDITFIND, CM_EDITFINDNEXT}));
+  // A changed area can be saved.
+  doc->SetDirty();
+  EXPECT_TRUE(Frame().IsCommandEnabled(CM_FILESAVE));
+
+  // The map answers Edit Item, Add and Copy.
+  AddList(7);
+  EXPECT_EQ(Enabled(commands), (std::vector<int>{CM_EDITCOPY, CM_EDITITEM, CM_EDITADD}));
+  // The control panel none of them.
+  AddList(8);
+  EXPECT_EQ(Enabled(commands), std::vector<int>{});
+  // An empty rooms list of a new area.
+  Choose(CM_FILENEW);
+  EXPECT_EQ(Caption(Active()), "Rooms - Untitled");
+  EXPECT_EQ(Enabled(commands), (std::vector<int>{CM_EDITADD, CM_EDITFIND, CM_EDITFINDNEXT}));
+}
+
+TEST_F(ShellViewsTest, SaveWritesAChangedAreaWithItsBackupAndClosingAsksFirst) {
+  std::string path = MakeArea("keep.are");
+  TAreaDocument* doc = Open(path);
+  ASSERT_NE(doc, nullptr);
+  doc->name = "Test Fort";
+  doc->SetDirty();
+  Choose(CM_FILESAVE);
+  EXPECT_FALSE(doc->IsDirty());
+  EXPECT_EQ(ReadFile(dir.File("keep.bak")), kItemArea);
+  EXPECT_NE(ReadFile(path).find("Test Fort~"), std::string::npos);
+
+  // Ctrl+S saves as well.
+  doc->name = "Test Tower";
+  doc->SetDirty();
+  Key(Active()->GetClientWindow()->GetHandle(), Qt::Key_S, Qt::ControlModifier, QString(QChar(19)));
+  EXPECT_FALSE(doc->IsDirty());
+  EXPECT_NE(ReadFile(path).find("Test Tower~"), std::string::npos);
+
+  // Leaving with a changed area asks; Cancel keeps the program and the
+  // help viewer open.
+  services.helpResult = 1;
+  Choose(CM_HELPCONTENTS);
+  doc->SetDirty();
+  services.ClearCalls();
+  services.AnswerBox(IDCANCEL, kSaveQuestion, "ARVEL");
+  Choose(CM_EXIT);
+  EXPECT_NE(app->GetMainWindow(), nullptr);
+  EXPECT_EQ(Children().size(), 1u);
+  EXPECT_TRUE(HelpCalls().empty());
+
+  services.AnswerBox(IDNO, kSaveQuestion, "ARVEL");
+  Choose(CM_EXIT);
+  EXPECT_EQ(app->GetMainWindow(), nullptr);
+  ASSERT_EQ(HelpCalls().size(), 1u);
+  EXPECT_EQ(HelpCalls()[0].flags, unsigned(HELP_QUIT));
+  EXPECT_NE(ReadFile(path).find("Test Tower~"), std::string::npos);
+}
+
+TEST_F(ShellViewsTest, DroppedAreaFilesOpenInRoomsListsAndOpenOrOtherFilesAreIgnored) {
+  std::string a = MakeArea("A.ARE");
+  std::string b = MakeArea("b.are");
+  std::string c = MakeArea("c.txt");
+  Open(a);
+  QWidget* frame = Frame().GetHandle();
+  QWidget* area = app->mdiClient->GetHandle();
+  // On the empty MDI area, outside the child.
+  Drop(frame, area->mapTo(frame, QPoint(area->width() - 5, area->height() - 5)), {a, b, c});
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Rooms - A.ARE", "Rooms - b.are"}));
+  EXPECT_EQ(Manager().GetDocuments().size(), 2u);
+  EXPECT_EQ(Children()[1]->GetIconId(), IDI_ROOMS);
+
+  // On the frame itself (its status bar), and a file that does not exist:
+  // its open fails with the document's message.
+  std::string d = MakeArea("d.are");
+  QWidget* status = Frame().GetMessageBar()->GetHandle();
+  services.AnswerBox(IDOK, "Unable to open document.", "ARVEL");
+  Drop(frame, status->mapTo(frame, QPoint(5, 5)), {dir.File("missing.are"), d, b});
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Rooms - A.ARE", "Rooms - b.are", "Rooms - d.are"}));
+
+  // The application's own entry takes a drop in order.
+  std::string e = MakeArea("e.are");
+  app->EvDropFiles(TDropInfo({c, e}));
+  Pump();
+  EXPECT_EQ(Captions().back(), "Rooms - e.are");
+  EXPECT_EQ(Children().size(), 4u);
+}
+
+TEST_F(ShellViewsTest, ShiftF1ThenTheOpenButtonOpensItsHelpTopicAndNoFileDialog) {
+  QWidget* focus = app->mdiClient->GetHandle();
+  Key(focus, Qt::Key_F1, Qt::ShiftModifier);
+  app->IdleAction(0);
+  TTipControlBar* bar = nullptr;
+  for (auto& [window, where] : Frame().GetDecorations())
+    if (auto* b = dynamic_cast<TTipControlBar*>(window)) bar = b;
+  ASSERT_NE(bar, nullptr);
+  TGadget* open = bar->GadgetWithId(CM_FILEOPEN);
+  ASSERT_TRUE(open->GetEnabled());
+  Click(bar->GetHandle(), open->GetBounds().ToQt().center());
+  Pump();
+  ASSERT_EQ(HelpCalls().size(), 1u);
+  EXPECT_EQ(HelpCalls()[0].text, "tallow.hlp");
+  EXPECT_EQ(HelpCalls()[0].flags, unsigned(HELP_CONTEXT));
+  EXPECT_EQ(HelpCalls()[0].data, uint32_t(CM_FILEOPEN));
+  EXPECT_TRUE(services.CallsOf(Kind::OpenFile).empty());
+  EXPECT_EQ(CurrentCursor(), std::nullopt);
+  EXPECT_FALSE(app->InContextHelp());
+}
+
+TEST_F(ShellViewsTest, InContextHelpAnAcceleratorIsCarriedOutAsUsual) {
+  std::string path = MakeArea("keep.are");
+  TAreaDocument* doc = Open(path);
+  QWidget* view = Active()->GetClientWindow()->GetHandle();
+  Key(view, Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_TRUE(app->InContextHelp());
+  doc->name = "Test Hold";
+  doc->SetDirty();
+  Key(view, Qt::Key_S, Qt::ControlModifier, QString(QChar(19)));
+  EXPECT_FALSE(doc->IsDirty());
+  EXPECT_NE(ReadFile(path).find("Test Hold~"), std::string::npos);
+  EXPECT_TRUE(HelpCalls().empty());
+  EXPECT_TRUE(app->InContextHelp());
+}
+
+TEST_F(ShellViewsTest, FileFormatSwitchesTheModeAndRenamesTheFileMenusFormat) {
+  TMenu menu = Frame().GetMenu();
+  EXPECT_EQ(menu.GetMenuString(CM_FILEOPEN, MF_BYCOMMAND), "&Open (Gloamreach format)...");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.Expect(TFileFormatDialog::kResId, [](TDialogUser& user) {
+      user.Click(TFileFormatDialog::kMercMode);
+      user.Click(IDCANCEL);
+    });
+    Choose(CM_FILEFORMAT);
+  }
+  EXPECT_EQ(app->CurrentMode, TAreaApp::QXMode);
+  EXPECT_EQ(menu.GetMenuString(CM_FILESAVE, MF_BYCOMMAND), "&Save (Gloamreach format)\tCtrl-S");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.Expect(TFileFormatDialog::kResId, [](TDialogUser& user) {
+      user.Click(TFileFormatDialog::kMercMode);
+      user.Click(IDOK);
+    });
+    Choose(CM_FILEFORMAT);
+  }
+  EXPECT_EQ(app->CurrentMode, TAreaApp::MercMode);
+  EXPECT_STREQ(app->m_Library->m_szMode, "Merc2");
+  EXPECT_EQ(menu.GetMenuString(CM_FILEOPEN, MF_BYCOMMAND), "&Open (Merc 2.x format)...");
+  EXPECT_EQ(menu.GetMenuString(CM_FILESAVE, MF_BYCOMMAND), "&Save (Merc 2.x format)\tCtrl-S");
+  EXPECT_EQ(menu.GetMenuString(CM_FILESAVEAS, MF_BYCOMMAND), "Save &As (Merc 2.x format)...");
+}
+
+TEST_F(ShellViewsTest, HelpAboutShowsTheAboutBoxOnTheMainWindow) {
+  ScriptedDialogs dialogs;
+  dialogs.Expect(tallowAboutDlg::kResId, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Dialog().GetParent(), app->GetMainWindow());
+    user.Click(IDOK);
+  });
+  Choose(CM_HELPABOUT);
+  EXPECT_EQ(dialogs.Opened(), std::vector<TResId>{tallowAboutDlg::kResId});
+}
+
+std::string ScreenshotDir() {
+  std::string path = std::string(ARVEL_BINARY_DIR) + "/screenshots";
+  QDir().mkpath(QString::fromStdString(path));
+  return path;
+}
+
+TEST(ShellScreenshotTest, TheMainWindowShowsMidgaardsRooms) {
+  ScopedConfigDir config;
+  TempDir dir;
+  ScopedCurrentDir here(dir.path());
+  ScriptedServices services;
+  // Midgaard is an area of the Merc 2.x format.
+  WriteProfileString("ARVEL", "Mode", "0");
+  tallowApp::LoadFontSize();
+  tallowApp app;
+  app.InitInstance();
+  std::string path = CorpusDir() + "/merc-2.1/midgaard.are";
+  auto* doc = dynamic_cast<TAreaDocument*>(app.GetDocManager()->OpenPath(path));
+  ASSERT_NE(doc, nullptr);
+  Pump();
+  TMDIChild* child = app.mdiClient->GetActiveMDIChild();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(FromQt(child->GetSubWindow()->windowTitle()), "Rooms - midgaard.are");
+  auto* rooms = dynamic_cast<TRoomListView*>(child->GetClientWindow());
+  ASSERT_NE(rooms, nullptr);
+  EXPECT_EQ(rooms->GetCount(), static_cast<int>(doc->TheRooms.size()));
+  EXPECT_GT(rooms->GetCount(), 100);
+  QWidget* frame = app.GetMainWindow()->GetHandle();
+  frame->resize(900, 640);
+  child->GetSubWindow()->setGeometry(10, 10, 560, 400);
+  app.IdleAction(0);
+  Pump();
+  QPixmap shot = frame->grab();
+  EXPECT_EQ(shot.size(), QSize(900, 640));
+  EXPECT_TRUE(shot.save(QString::fromStdString(ScreenshotDir() + "/main_window_midgaard_rooms.png")));
+}
+
+}  // namespace
+}  // namespace arvel::test
