@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/app_commands.h"
 #include "app/project_rc_version.h"
 #include "app/tallow_about_dlg.h"
 #include "app/version_info.h"
@@ -68,6 +69,17 @@ TEST_F(AboutTest, TheProgramsBoxShowsItsNameVersionAndNoticeAndNoSpecialBuild) {
   }
   EXPECT_FALSE(notice.empty());
   EXPECT_EQ(Show(), (Lines{"ARVEL", "Arvel Version 1.03", notice, ""}));
+}
+
+TEST_F(AboutTest, HelpAboutOpensTheBoxOnTheMainWindow) {
+  StartMainWindow();
+  dialogs.Expect(A::kResId, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Dialog().GetParent(), app->GetMainWindow());
+    EXPECT_EQ(user.Text(A::kVersion), "Arvel Version 1.03");
+    user.PressEnter();
+  });
+  app->GetMainWindow()->SendCommand(CM_HELPABOUT);
+  EXPECT_EQ(dialogs.Opened(), (std::vector<TResId>{A::kResId}));
 }
 
 TEST_F(AboutTest, TheReaderFindsEachValueOfTheFirstTranslation) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_commands.h"
 #include "app/file_format_dialog.h"
 #include "area/library.h"
 #include "framework/core/profile.h"
@@ -205,31 +206,38 @@ TEST_F(FileFormatTest, HelpAsksForTheDialogsTopic) {
 
 TEST_F(FileFormatTest, TheFileMenuNamesTheCurrentFormat) {
   StartMainWindow();
-  app->SetMenuForFormat();
-  EXPECT_EQ(MenuText(CM_FILESAVE), "&Save (Gloamreach format)\tCtrl-S");
-  EXPECT_EQ(MenuText(CM_FILESAVEAS), "Save &As (Gloamreach format)...");
-  EXPECT_EQ(MenuText(CM_FILEOPEN), "&Open (Gloamreach format)...");
+  auto expectNames = [&](const std::string& name) {
+    EXPECT_EQ(MenuText(CM_FILESAVE), "&Save (" + name + " format)\tCtrl-S");
+    EXPECT_EQ(MenuText(CM_FILESAVEAS), "Save &As (" + name + " format)...");
+    EXPECT_EQ(MenuText(CM_FILEOPEN), "&Open (" + name + " format)...");
+  };
+  // From the start.
+  expectNames("Gloamreach");
+  // File, File Format, OK without a change names the same format again.
+  TMenu menu = app->GetMainWindow()->GetMenu();
+  for (int id : std::initializer_list<int>{CM_FILESAVE, CM_FILESAVEAS, CM_FILEOPEN})
+    menu.ModifyMenu(id, MF_BYCOMMAND | MF_STRING, id, "renamed");
+  dialogs.Expect(D::kResId, [](TDialogUser& user) { user.Click(IDOK); });
+  app->GetMainWindow()->SendCommand(CM_FILEFORMAT);
+  expectNames("Gloamreach");
 
   // Cancel leaves the texts; OK on "Merc 2.x" renames all three.
-  if (Run([](TDialogUser& user) {
-        user.Click(D::kMercMode);
-        user.Click(IDCANCEL);
-      }) == IDOK)
-    app->SetMenuForFormat();
-  EXPECT_EQ(MenuText(CM_FILESAVE), "&Save (Gloamreach format)\tCtrl-S");
-  if (Run([](TDialogUser& user) {
-        user.Click(D::kMercMode);
-        user.Click(IDOK);
-      }) == IDOK)
-    app->SetMenuForFormat();
-  EXPECT_EQ(MenuText(CM_FILESAVE), "&Save (Merc 2.x format)\tCtrl-S");
-  EXPECT_EQ(MenuText(CM_FILESAVEAS), "Save &As (Merc 2.x format)...");
-  EXPECT_EQ(MenuText(CM_FILEOPEN), "&Open (Merc 2.x format)...");
+  dialogs.Expect(D::kResId, [](TDialogUser& user) {
+    user.Click(D::kMercMode);
+    user.Click(IDCANCEL);
+  });
+  app->GetMainWindow()->SendCommand(CM_FILEFORMAT);
+  expectNames("Gloamreach");
+  dialogs.Expect(D::kResId, [](TDialogUser& user) {
+    user.Click(D::kMercMode);
+    user.Click(IDOK);
+  });
+  app->GetMainWindow()->SendCommand(CM_FILEFORMAT);
+  EXPECT_EQ(app->CurrentMode, TAreaApp::MercMode);
+  expectNames("Merc 2.x");
   // The items keep their commands and are plain enabled texts.
-  TMenu menu = app->GetMainWindow()->GetMenu();
   for (int id : std::initializer_list<int>{CM_FILESAVE, CM_FILESAVEAS, CM_FILEOPEN}) {
-    QAction* item = menu.FindItem(id, MF_BYCOMMAND);
-    ASSERT_NE(item, nullptr) << id;
+    ASSERT_NE(menu.FindItem(id, MF_BYCOMMAND), nullptr) << id;
     EXPECT_EQ(menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << id;
   }
 }
