@@ -1,6 +1,5 @@
 #include "app/tallow_app.h"
 
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -48,10 +47,13 @@ namespace {
 constexpr const char* kSection = "ARVEL";
 
 // The tool bar, left to right; 0 is a separator.
-constexpr int kSpeedBar[] = {CM_FILENEW,   CM_FILEOPEN,   CM_FILESAVE,     0,
-                             CM_EDITCUT,   CM_EDITCOPY,   0,               CM_VIEWCREATE,
-                             CM_EDITFIND,  CM_EDITFINDNEXT, CM_EDITADD,    0,
-                             CM_FILEPRINT, CM_FILEPRINTPREVIEW, 0,         CM_HELPCONTENTS};
+constexpr int kSpeedBar[] = {
+    CM_FILENEW,    CM_FILEOPEN, CM_FILESAVE, 0,
+    CM_EDITCUT,    CM_EDITCOPY, 0,
+    CM_VIEWCREATE, CM_EDITFIND, CM_EDITFINDNEXT, CM_EDITADD, 0,
+    CM_FILEPRINT,  CM_FILEPRINTPREVIEW, 0,
+    CM_HELPCONTENTS,
+};
 
 void WriteProfileInt(const char* key, int value) {
   arvel::WriteProfileString(kSection, key, std::to_string(value).c_str());
