@@ -1,0 +1,211 @@
+#include "framework/gui/layout_window.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "framework/core/txowl.h"
+#include "framework/gui/brush.h"
+#include "framework/gui/dc.h"
+#include "framework/gui/font.h"
+#include "framework/gui/gdi_defs.h"
+
+namespace {
+
+// What is known of one axis of a child while the layout is solved.
+struct TAxis {
+  std::optional<int> low, high, center, size;  // left/top, right/bottom, centre, width/height
+  bool Solved() const { return low && high; }
+  void Complete() {
+    for (int pass = 0; pass < 2; ++pass) {
+      if (low && size && !high) high = *low + *size;
+      if (high && size && !low) low = *high - *size;
+      if (center && size && !low) low = *center - *size / 2;
+      if (low && high && !size) size = *high - *low;
+      if (low && center && !high) high = *low + 2 * (*center - *low);
+      if (high && center && !low) low = *high - 2 * (*high - *center);
+    }
+    if (low && high) {
+      size = *high - *low;
+      center = *low + *size / 2;
+    }
+  }
+};
+
+struct TSolving {
+  TWindow* window;
+  const TLayoutMetrics* metrics;
+  TAxis x, y;
+  bool applied[4] = {false, false, false, false};  // X, Y, Width, Height
+};
+
+bool Horizontal(int edge) { return edge == lmLeft || edge == lmRight || edge == lmWidth; }
+
+}  // namespace
+
+TLayoutWindow::TLayoutWindow(TWindow* parent, const std::string& title, TModule* module)
+    : TWindow(parent, title, module), bkgnd_(GetSysColor(COLOR_WINDOW)) {}
+
+void TLayoutWindow::SetChildLayoutMetrics(TWindow& child, const TLayoutMetrics& metrics) { metrics_[&child] = metrics; }
+
+bool TLayoutWindow::GetChildLayoutMetrics(TWindow& child, TLayoutMetrics& metrics) const {
+  auto it = metrics_.find(&child);
+  if (it == metrics_.end()) return false;
+  metrics = it->second;
+  return true;
+}
+
+bool TLayoutWindow::RemoveChildLayoutMetrics(TWindow& child) {
+  bool removed = metrics_.erase(&child) != 0;
+  // Constraints that named the child fall back to leaving their edge as it is.
+  for (auto& [window, m] : metrics_)
+    for (TLayoutConstraint* c : {static_cast<TLayoutConstraint*>(&m.X), static_cast<TLayoutConstraint*>(&m.Y),
+                                 static_cast<TLayoutConstraint*>(&m.Width), static_cast<TLayoutConstraint*>(&m.Height)})
+      if (c->RelWin == &child) c->Relationship = lmAsIs;
+  return removed;
+}
+
+int TLayoutWindow::LayoutUnitsToPixels(int value) const {
+  // Layout units are an eighth of the system font's height.
+  int fontHeight = std::max(1, QFontMetrics(arvel::StockFont(SYSTEM_FONT)).height());
+  return arvel::MulDiv(value, fontHeight, 8);
+}
+
+void TLayoutWindow::SetBkgndColor(TColor color) {
+  bkgnd_ = color;
+  Invalidate();
+}
+
+void TLayoutWindow::EvSize(unsigned sizeType, const TSize& size) {
+  TWindow::EvSize(sizeType, size);
+  Layout();
+}
+
+void TLayoutWindow::Paint(TDC& dc, bool, TRect&) { dc.FillRect(GetClientRect(), TBrush(bkgnd_)); }
+
+void TLayoutWindow::Layout() {
+  const std::vector<TWindow*>& children = GetChildren();
+  // Metrics of windows that are no longer children go.
+  for (auto it = metrics_.begin(); it != metrics_.end();)
+    if (std::find(children.begin(), children.end(), it->first) == children.end())
+      it = metrics_.erase(it);
+    else
+      ++it;
+  if (metrics_.empty()) return;
+
+  TRect client = GetClientRect();
+  std::vector<TSolving> solving;
+  for (auto& [window, m] : metrics_) solving.push_back({window, &m, {}, {}, {}});
+
+  auto find = [&](TWindow* w) -> TSolving* {
+    for (TSolving& s : solving)
+      if (s.window == w) return &s;
+    return nullptr;
+  };
+  // The value of another window's edge or size, when known.
+  auto edgeOf = [&](TWindow* other, int edge, bool horizontal) -> std::optional<int> {
+    if (other == lmParent) {
+      TAxis axis;
+      axis.low = 0;
+      axis.high = horizontal ? client.Width() : client.Height();
+      axis.Complete();
+      switch (edge) {
+        case lmLeft: case lmTop: return axis.low;
+        case lmRight: case lmBottom: return axis.high;
+        case lmCenter: return axis.center;
+        case lmWidth: return client.Width();
+        case lmHeight: return client.Height();
+      }
+      return std::nullopt;
+    }
+    if (TSolving* s = find(other)) {
+      bool h = edge == lmCenter ? horizontal : Horizontal(edge);
+      const TAxis& axis = h ? s->x : s->y;
+      if (!axis.Solved()) return std::nullopt;
+      switch (edge) {
+        case lmLeft: case lmTop: return axis.low;
+        case lmRight: case lmBottom: return axis.high;
+        case lmCenter: return axis.center;
+        case lmWidth: case lmHeight: return axis.size;
+      }
+      return std::nullopt;
+    }
+    // A child without metrics: where it is now.
+    TRect r(other->Attr.X, other->Attr.Y, other->Attr.X + other->Attr.W, other->Attr.Y + other->Attr.H);
+    if (QWidget* w = other->GetHandle()) r = TRect(w->geometry());
+    switch (edge) {
+      case lmLeft: return r.left;
+      case lmTop: return r.top;
+      case lmRight: return r.right;
+      case lmBottom: return r.bottom;
+      case lmCenter: return horizontal ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2;
+      case lmWidth: return r.Width();
+      case lmHeight: return r.Height();
+    }
+    return std::nullopt;
+  };
+  auto units = [&](const TLayoutConstraint& c, int value) {
+    return c.Units == lmLayoutUnits ? LayoutUnitsToPixels(value) : value;
+  };
+  auto evaluate = [&](TSolving& s, const TLayoutConstraint& c, bool horizontal) -> std::optional<int> {
+    switch (c.Relationship) {
+      case lmAbsolute: return units(c, c.Value);
+      case lmAsIs: {
+        TWindow* w = s.window;
+        TRect r(w->Attr.X, w->Attr.Y, w->Attr.X + w->Attr.W, w->Attr.Y + w->Attr.H);
+        if (QWidget* widget = w->GetHandle()) r = TRect(widget->geometry());
+        switch (c.MyEdge) {
+          case lmLeft: return r.left;
+          case lmTop: return r.top;
+          case lmRight: return r.right;
+          case lmBottom: return r.bottom;
+          case lmCenter: return horizontal ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2;
+          case lmWidth: return r.Width();
+          case lmHeight: return r.Height();
+        }
+        return std::nullopt;
+      }
+      default: break;
+    }
+    std::optional<int> other = edgeOf(c.RelWin, c.OtherEdge, horizontal);
+    if (!other) return std::nullopt;
+    switch (c.Relationship) {
+      case lmPercentOf: return static_cast<int>(static_cast<long long>(*other) * c.Value / 100);
+      case lmAbove: return *other - units(c, c.Value);
+      case lmBelow: return *other + units(c, c.Value);
+      case lmSameAs: return *other + units(c, c.Value);
+      default: return std::nullopt;
+    }
+  };
+  auto apply = [](TAxis& axis, int edge, int value) {
+    switch (edge) {
+      case lmLeft: case lmTop: axis.low = value; break;
+      case lmRight: case lmBottom: axis.high = value; break;
+      case lmCenter: axis.center = value; break;
+      case lmWidth: case lmHeight: axis.size = value; break;
+    }
+    axis.Complete();
+  };
+
+  bool progress = true;
+  while (progress) {
+    progress = false;
+    for (TSolving& s : solving) {
+      const TLayoutConstraint* constraints[4] = {&s.metrics->X, &s.metrics->Y, &s.metrics->Width, &s.metrics->Height};
+      for (int i = 0; i < 4; ++i) {
+        if (s.applied[i]) continue;
+        bool horizontal = i == 0 || i == 2;
+        std::optional<int> value = evaluate(s, *constraints[i], horizontal);
+        if (!value) continue;
+        apply(horizontal ? s.x : s.y, constraints[i]->MyEdge, *value);
+        s.applied[i] = true;
+        progress = true;
+      }
+    }
+  }
+  for (TSolving& s : solving)
+    if (!s.x.Solved() || !s.y.Solved()) throw TXOwl("The layout constraints of a window cannot be resolved");
+  for (TSolving& s : solving)
+    s.window->MoveWindow(*s.x.low, *s.y.low, std::max(0, *s.x.size), std::max(0, *s.y.size), true);
+}
