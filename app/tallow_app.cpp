@@ -11,7 +11,7 @@
 #include "app/mob_reset_list_view.h"
 #include "app/mobile_list_view.h"
 #include "app/object_list_view.h"
-#include "app/printer.h"
+#include "app/print_session.h"
 #include "app/reset_list_view.h"
 #include "app/room_list_view.h"
 #include "app/shop_list_view.h"
@@ -34,6 +34,7 @@
 #include "framework/gui/decorated_mdi_frame.h"
 #include "framework/gui/dialog.h"
 #include "framework/gui/mdi_doc_manager.h"
+#include "framework/gui/printer.h"
 #include "framework/gui/separator_gadget.h"
 #include "framework/gui/system_input.h"
 #include "framework/gui/window_styles.h"
@@ -260,6 +261,8 @@ void tallowApp::AddFiles(std::vector<TFileDrop>& list) {
 
 void tallowApp::EvWinIniChange(const char* section) {
   if (!section || arvel::StrICmp(section, "windows") != 0 || !Printer) return;
+  // The printer in use stays until the printing ends.
+  if (TPrintSession::DeferPrinterChange(*this)) return;
   std::string entry = arvel::GetProfileString("windows", "device", "", 256);
   size_t first = entry.find(',');
   size_t last = entry.rfind(',');

@@ -124,6 +124,9 @@ void TButtonGadget::LButtonDown(unsigned, const TPoint&) {
   Invalidate();
   if (Window->GetHintMode() == TGadgetWindow::PressHints) Window->SetHintCommand(Id);
   if (repeat_) {
+    // A repeating button's command goes out as it is pressed: so does the
+    // change of an exclusive or non-exclusive button's state.
+    if (type_ != Command) ChangeState();
     PostCommand();
     if (!repeatTimer_) {
       repeatTimer_ = std::make_unique<QTimer>();
@@ -150,6 +153,11 @@ void TButtonGadget::LButtonUp(unsigned, const TPoint& p) {
 }
 
 void TButtonGadget::Activate(const TPoint&) {
+  ChangeState();
+  PostCommand();
+}
+
+void TButtonGadget::ChangeState() {
   if (type_ == Exclusive) {
     // The exclusive buttons next to this one give way.
     const std::vector<TGadget*>& gadgets = Window->GetGadgets();
@@ -167,7 +175,6 @@ void TButtonGadget::Activate(const TPoint&) {
   } else if (type_ == NonExclusive) {
     SetButtonState(state_ == Down ? Up : Down);
   }
-  PostCommand();
 }
 
 void TButtonGadget::PostCommand() {

@@ -46,6 +46,9 @@ class TButtonGadget : public TGadget {
 
  private:
   void PostCommand();
+  // An exclusive button goes down and releases its neighbours; a
+  // non-exclusive one toggles.
+  void ChangeState();
 
   TResId glyphId_;
   TBitmap glyph_;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/app_commands.h"
-#include "app/printer.h"
+#include "framework/gui/printer.h"
 #include "app/tip_control_bar.h"
 #include "app/tip_status_bar.h"
 #include "framework/core/profile.h"

@@ -1,0 +1,65 @@
+#include "resources/app/print_preview_bitmaps.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <functional>
+
+#include "app/preview_window.h"
+#include "framework/gui/bitmap.h"
+
+namespace arvel::resources {
+namespace {
+
+const QColor kInk(0, 0, 0);
+const QColor kPaper(255, 255, 255);
+const QColor kBlue(30, 60, 160);
+const QColor kGrey(128, 128, 128);
+
+void Glyph(int id, const std::function<void(QPainter&)>& draw) {
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  draw(p);
+  p.end();
+  RegisterBitmapImage(id, image);
+}
+
+// A sheet with text lines, from (l, t), w by h pixels.
+void Sheet(QPainter& p, int l, int t, int w, int h) {
+  p.setPen(kInk);
+  p.setBrush(kPaper);
+  p.drawRect(l, t, w - 1, h - 1);
+  p.setPen(kGrey);
+  for (int y = t + 3; y < t + h - 2; y += 2) p.drawLine(l + 2, y, l + w - 3, y);
+}
+
+}  // namespace
+
+void RegisterPreviewBitmaps() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  // Previous and next: a solid arrowhead with a bar behind it.
+  Glyph(PreviewWindow::CM_PREVIOUS, [](QPainter& p) {
+    p.setPen(kBlue);
+    p.setBrush(kBlue);
+    p.drawPolygon(QPolygon({QPoint(3, 8), QPoint(9, 2), QPoint(9, 14)}));
+    p.fillRect(10, 6, 4, 5, kBlue);
+  });
+  Glyph(PreviewWindow::CM_NEXT, [](QPainter& p) {
+    p.setPen(kBlue);
+    p.setBrush(kBlue);
+    p.drawPolygon(QPolygon({QPoint(12, 8), QPoint(6, 2), QPoint(6, 14)}));
+    p.fillRect(2, 6, 4, 5, kBlue);
+  });
+  // One page and two pages side by side.
+  Glyph(PreviewWindow::CM_ONEUP, [](QPainter& p) { Sheet(p, 4, 1, 9, 14); });
+  Glyph(PreviewWindow::CM_TWOUP, [](QPainter& p) {
+    Sheet(p, 0, 2, 7, 12);
+    Sheet(p, 8, 2, 7, 12);
+  });
+}
+
+}  // namespace arvel::resources
