@@ -177,7 +177,6 @@ TEST_F(PrintPreviewTest, PagesThroughAListOneAndTwoAtATime) {
     EXPECT_FALSE(preview.IsCommandEnabled(PreviewWindow::CM_PREVIOUS));
     preview.SendCommand(PreviewWindow::CM_PREVIOUS);  // before the first: nothing
     EXPECT_EQ(data.FromPage, 1);
-    // The last page of the list holds 20 lines: less ink than a full one.
     preview.SendCommand(PreviewWindow::CM_NEXT);
     EXPECT_EQ(PageText(preview), "Page 2 - 3");
 
@@ -286,7 +285,6 @@ TEST_F(PrintPreviewTest, PrintPrintsTheViewAndTheCloseBoxEndsThePreview) {
     EXPECT_EQ(app->Printing, 2);
     return IDOK;
   });
-  bool closedByBox = false;
   Preview([&](PreviewWindow& preview) {
     Painted(preview.GetPage1());
     preview.SendCommand(PreviewWindow::CM_NEXT);
@@ -295,10 +293,10 @@ TEST_F(PrintPreviewTest, PrintPrintsTheViewAndTheCloseBoxEndsThePreview) {
     // The preview goes on where it was.
     EXPECT_EQ(app->Printer->GetSetup().FromPage, 2);
     EXPECT_EQ(PageText(preview), "Page 2");
+    // The close box ends the preview's loop.
     preview.GetHandle()->close();
-    closedByBox = true;
+    EXPECT_EQ(app->Printing, 1);
   });
-  EXPECT_TRUE(closedByBox);
   EXPECT_EQ(FindPreview(), nullptr);
   EXPECT_EQ(app->Printing, 0);
   EXPECT_TRUE(services.CallsOf(TScriptedServices::Kind::MessageBox).empty());
