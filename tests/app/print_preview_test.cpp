@@ -54,8 +54,8 @@ class PrintPreviewTest : public PrintingTest {
     Pump();
   }
   // The preview of the active view, acted on by `act`.
-  void Preview(std::function<void(PreviewWindow&)> act) {
-    InPreview(std::move(act));
+  void Preview(std::function<void(PreviewWindow&)> act, bool endLoop = true) {
+    InPreview(std::move(act), endLoop);
     Choose(CM_FILEPRINTPREVIEW);
   }
   void AddMap() {
@@ -293,10 +293,10 @@ TEST_F(PrintPreviewTest, PrintPrintsTheViewAndTheCloseBoxEndsThePreview) {
     // The preview goes on where it was.
     EXPECT_EQ(app->Printer->GetSetup().FromPage, 2);
     EXPECT_EQ(PageText(preview), "Page 2");
-    // The close box ends the preview's loop.
+    // The close box ends the preview's loop: nothing else does here.
     preview.GetHandle()->close();
     EXPECT_EQ(app->Printing, 1);
-  });
+  }, false);
   EXPECT_EQ(FindPreview(), nullptr);
   EXPECT_EQ(app->Printing, 0);
   EXPECT_TRUE(services.CallsOf(TScriptedServices::Kind::MessageBox).empty());

@@ -93,10 +93,12 @@ class PrintingTest : public ShellTest {
     return MulDiv(screen, 1, PageFontLineHeight());
   }
   // Runs `act` inside the print preview's modal loop once the preview is
-  // there; the loop ends afterwards (with IDCANCEL) unless `act` ended it.
-  void InPreview(std::function<void(PreviewWindow&)> act) {
+  // there; the loop ends afterwards (with IDCANCEL) unless `act` ended it,
+  // or, without `endLoop`, only when `act` ends it (a test fails after 30 s).
+  void InPreview(std::function<void(PreviewWindow&)> act, bool endLoop = true) {
     act_ = std::move(act);
     acted_ = false;
+    endLoop_ = endLoop;
     QTimer::singleShot(0, context_.get(), [this] { Poll(); });
     // Nothing may keep the loop running for good.
     QTimer::singleShot(30000, context_.get(), [this] {
@@ -128,11 +130,12 @@ class PrintingTest : public ShellTest {
       std::function<void(PreviewWindow&)> act = act_;
       act(*preview);
     }
-    if (app->InModalLoop()) app->EndModal(IDCANCEL);
+    if (endLoop_ && app->InModalLoop()) app->EndModal(IDCANCEL);
   }
 
   std::function<void(PreviewWindow&)> act_;
   bool acted_ = false;
+  bool endLoop_ = true;
   // The timers of the fixture end with it.
   std::unique_ptr<QObject> context_ = std::make_unique<QObject>();
 };
