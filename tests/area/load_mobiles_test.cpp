@@ -56,21 +56,9 @@ std::string Mobile(int vnum, char structure = 'S') { return Join(MobileRecord(st
 
 std::string Mobiles(const std::string& body) { return std::string(kArea) + "#MOBILES\n" + body + "#0\n#$\n"; }
 
-class Loading : public ::testing::TestWithParam<TAreaApp::currMode> {
- protected:
-  Loading() : area(GetParam()) {}
-  // Opens the text, which must open.
-  std::unique_ptr<TAreaDocument> Read(const std::string& text) {
-    bool opened = false;
-    auto doc = area.Open(text, &opened);
-    EXPECT_TRUE(opened);
-    return doc;
-  }
-  ReaderFixture area;
-};
+class Loading : public BothModesLoading {};
 
-INSTANTIATE_TEST_SUITE_P(BothModes, Loading, ::testing::Values(TAreaApp::MercMode, TAreaApp::QXMode),
-                         [](const auto& info) { return info.param == TAreaApp::MercMode ? "Merc" : "Gloamreach"; });
+INSTANTIATE_TEST_SUITE_P(BothModes, Loading, ::testing::Values(TAreaApp::MercMode, TAreaApp::QXMode), ModeTestName);
 
 TEST_P(Loading, AreaNameIsTheZoneText) {
   auto doc = Read("#AREA\t{ 1 50} Builder  Name with ~ \n#$\n");
@@ -280,8 +268,7 @@ class ProgramFiles : public Loading {
   ScopedCurrentDir here;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothModes, ProgramFiles, ::testing::Values(TAreaApp::MercMode, TAreaApp::QXMode),
-                         [](const auto& info) { return info.param == TAreaApp::MercMode ? "Merc" : "Gloamreach"; });
+INSTANTIATE_TEST_SUITE_P(BothModes, ProgramFiles, ::testing::Values(TAreaApp::MercMode, TAreaApp::QXMode), ModeTestName);
 
 const char kThreePrograms[] = ">greet_prog 100~\nsay hi~\n>fight_prog 50~\nkick~\n\n>death_prog 100~\nsay bye~\n|";
 

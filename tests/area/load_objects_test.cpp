@@ -47,20 +47,9 @@ std::string Object(int vnum, int type, int extra = 0, const std::string (&values
 
 std::string Objects(const std::string& body) { return std::string(kArea) + "#OBJECTS\n" + body + "#0\n#$\n"; }
 
-class ObjectLoading : public ::testing::TestWithParam<TAreaApp::currMode> {
- protected:
-  ObjectLoading() : area(GetParam()) {}
-  std::unique_ptr<TAreaDocument> Read(const std::string& text) {
-    bool opened = false;
-    auto doc = area.Open(text, &opened);
-    EXPECT_TRUE(opened);
-    return doc;
-  }
-  ReaderFixture area;
-};
+class ObjectLoading : public BothModesLoading {};
 
-INSTANTIATE_TEST_SUITE_P(BothModes, ObjectLoading, ::testing::Values(TAreaApp::MercMode, TAreaApp::QXMode),
-                         [](const auto& info) { return info.param == TAreaApp::MercMode ? "Merc" : "Gloamreach"; });
+INSTANTIATE_TEST_SUITE_P(BothModes, ObjectLoading, ::testing::Values(TAreaApp::MercMode, TAreaApp::QXMode), ModeTestName);
 
 TEST_P(ObjectLoading, ObjectFields) {
   auto doc = Read(Objects(Object(3000, 5, 64, {"0", "1", "AB", "3"})));

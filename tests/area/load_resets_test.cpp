@@ -40,20 +40,9 @@ std::string World(const std::string& sections) {
          Object(3011) + "#0\n#ROOMS\n" + Room(3020, Door(0, 1) + Door(1, 0)) + Room(3021) + "#0\n" + sections + "#$\n";
 }
 
-class ResetLoading : public ::testing::TestWithParam<TAreaApp::currMode> {
- protected:
-  ResetLoading() : area(GetParam()) {}
-  std::unique_ptr<TAreaDocument> Read(const std::string& text) {
-    bool opened = false;
-    auto doc = area.Open(text, &opened);
-    EXPECT_TRUE(opened);
-    return doc;
-  }
-  ReaderFixture area;
-};
+class ResetLoading : public BothModesLoading {};
 
-INSTANTIATE_TEST_SUITE_P(BothModes, ResetLoading, ::testing::Values(TAreaApp::MercMode, TAreaApp::QXMode),
-                         [](const auto& info) { return info.param == TAreaApp::MercMode ? "Merc" : "Gloamreach"; });
+INSTANTIATE_TEST_SUITE_P(BothModes, ResetLoading, ::testing::Values(TAreaApp::MercMode, TAreaApp::QXMode), ModeTestName);
 
 TEST_P(ResetLoading, EveryLineStandsInFileOrderWithItsArgumentsAndComment) {
   auto doc = Read(World(

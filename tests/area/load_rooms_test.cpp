@@ -44,20 +44,9 @@ std::string Exit(int door, int lock, int to) {
 
 std::string Rooms(const std::string& body) { return std::string(kArea) + "#ROOMS\n" + body + "#0\n#$\n"; }
 
-class RoomLoading : public ::testing::TestWithParam<TAreaApp::currMode> {
- protected:
-  RoomLoading() : area(GetParam()) {}
-  std::unique_ptr<TAreaDocument> Read(const std::string& text) {
-    bool opened = false;
-    auto doc = area.Open(text, &opened);
-    EXPECT_TRUE(opened);
-    return doc;
-  }
-  ReaderFixture area;
-};
+class RoomLoading : public BothModesLoading {};
 
-INSTANTIATE_TEST_SUITE_P(BothModes, RoomLoading, ::testing::Values(TAreaApp::MercMode, TAreaApp::QXMode),
-                         [](const auto& info) { return info.param == TAreaApp::MercMode ? "Merc" : "Gloamreach"; });
+INSTANTIATE_TEST_SUITE_P(BothModes, RoomLoading, ::testing::Values(TAreaApp::MercMode, TAreaApp::QXMode), ModeTestName);
 
 TEST_P(RoomLoading, RoomFields) {
   auto doc = Read(Rooms(Join(RoomRecord("3001")) + Room(3002, Exit(3, 0, 3001))));

@@ -109,4 +109,22 @@ inline void ExpectEveryOperation(ReaderFixture& area, const std::string& before,
   }
 }
 
+// A loader test run in both format modes: Read opens a text that must open.
+class BothModesLoading : public ::testing::TestWithParam<TAreaApp::currMode> {
+ protected:
+  BothModesLoading() : area(GetParam()) {}
+  std::unique_ptr<TAreaDocument> Read(const std::string& text) {
+    bool opened = false;
+    auto doc = area.Open(text, &opened);
+    EXPECT_TRUE(opened);
+    return doc;
+  }
+  ReaderFixture area;
+};
+
+// Test names of the two modes.
+inline std::string ModeTestName(const ::testing::TestParamInfo<TAreaApp::currMode>& info) {
+  return info.param == TAreaApp::MercMode ? "Merc" : "Gloamreach";
+}
+
 }  // namespace arvel::test
