@@ -193,7 +193,7 @@ TEST(DocManager, SaveQuestionYesSavesNoDiscardsCancelRefuses) {
     doc->commitSucceeds = c.commitSucceeds;
     doc->SetDirty();
     arvel::test::ScriptedServices s;
-    s.AnswerBox(c.answer, "The document has been changed.\n\nDo you want to save the changes?", "ARVEL");
+    s.AnswerBox(c.answer, "The document has been changed.\n\nDo you want to save the changes?", "x.are");
     EXPECT_EQ(dm.FlushDoc(*doc), c.result) << c.answer;
     EXPECT_EQ(doc->commits, c.commits) << c.answer;
     EXPECT_EQ(s.Calls()[0].flags, static_cast<unsigned>(MB_YESNOCANCEL | MB_ICONQUESTION));
