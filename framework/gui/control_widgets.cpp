@@ -258,6 +258,8 @@ void TGuiLineEdit::SetBytes(const std::string& bytes) {
   shownText_ = ToQt(bytes);
   QSignalBlocker block(this);
   setText(shownText_);
+  // A text the program gives shows from its first character, caret at the start.
+  setCursorPosition(0);
   validator_->Reset(text());
 }
 
