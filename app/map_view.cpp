@@ -293,21 +293,30 @@ bool TMapView::Notify(int event, const TNotice* item) {
   }
 }
 
+// A room notice brings the room list to what a reload gives, line 0
+// selected, by changing the one line it names: it costs the same for any
+// number of rooms.
+
 void TMapView::VnAppend(const ChangeNotice& notice) {
   if (notice.nWhich != kRoomKind) return;
-  LoadData();
+  char buffer[kLineLength];
+  if (AreaDoc->GetItem(kRoomKind, notice.nIndex, buffer, kLineLength)) RoomList->InsertString(buffer, notice.nIndex);
+  RoomList->SelectLine(0);
   Invalidate();
 }
 
 void TMapView::VnModify(const ChangeNotice& notice) {
   if (notice.nWhich != kRoomKind) return;
-  LoadData();
+  char buffer[kLineLength];
+  if (AreaDoc->GetItem(kRoomKind, notice.nIndex, buffer, kLineLength)) RoomList->ReplaceString(buffer, notice.nIndex);
+  RoomList->SelectLine(0);
   Invalidate();
 }
 
 void TMapView::VnDelete(const ChangeNotice& notice) {
   if (notice.nWhich != kRoomKind) return;
-  LoadData();
+  RoomList->DeleteString(notice.nIndex);
+  RoomList->SelectLine(0);
   if (notice.pObj && notice.pObj == static_cast<const TMercObj*>(static_cast<TRoom*>(CurrentRoom)))
     CurrentRoom = AreaDoc->GetRoomFromIndex(0);
   Invalidate();

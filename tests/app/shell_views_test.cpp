@@ -176,6 +176,32 @@ TEST_F(ShellViewsTest, TheEditAndSearchCommandsFollowTheActiveView) {
   EXPECT_EQ(Enabled(commands), (std::vector<int>{CM_EDITADD, CM_EDITFIND, CM_EDITFINDNEXT}));
 }
 
+TEST_F(ShellViewsTest, TheRoomEditorsOkLeavesTheRoomsSelectionOnTheEditedRoom) {
+  TAreaDocument* doc = Open(MakeArea("keep.are"));
+  ASSERT_NE(doc, nullptr);
+  AddList(7);  // the map: it shows the stores too
+  app->mdiClient->ActivateChild(*Children()[0]);
+  Pump();
+  auto* rooms = dynamic_cast<TRoomListView*>(Active()->GetClientWindow());
+  ASSERT_NE(rooms, nullptr);
+  ASSERT_EQ(rooms->GetSelString(), "#3001: The Hall");
+  // The hall's door north gets a new bit, and so does its reverse exit in
+  // the yard: OK stores both rooms.
+  ScriptedDialogs dialogs;
+  dialogs.Expect(23000, [&](TDialogUser& user) {
+    user.Click(130);  // pick-proof
+    services.AnswerBox(IDYES, "Modify reverse exit?");
+    user.Click(124);  // east: the north exit's boxes are read
+    user.Click(IDOK);
+  });
+  Key(rooms->GetHandle(), Qt::Key_Return);
+  Pump();
+  EXPECT_EQ(services.Pending(), 0u);
+  EXPECT_EQ(doc->TheRooms[1]->exit[2].exit_info & 0x20, 0x20) << "the yard was stored too";
+  EXPECT_EQ(rooms->GetSelString(), "#3001: The Hall");
+  EXPECT_EQ(rooms->GetString(1), "#3002: The Yard");
+}
+
 TEST_F(ShellViewsTest, EachSaveQuestionNamesItsAreaWhoseViewIsInFront) {
   TAreaDocument* keep = Open(MakeArea("keep.are"));
   TAreaDocument* tower = Open(MakeArea("tower.are"));
