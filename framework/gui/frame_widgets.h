@@ -78,7 +78,8 @@ QSize NeededSize(const QMdiSubWindow& sub);
 // than it needs, moved as far as needed to stand wholly inside `room` when
 // it fits there.
 void PlaceInside(QMdiSubWindow& sub, const QRect& cell, const QRect& room);
-// Tiles the children in `rect` in a grid of about as many rows as columns,
+// Tiles the children in `rect` in a grid of about as many rows as columns
+// (fewer columns when a column would be narrower than a child needs),
 // filled column by column, the last column taking those left over.
 void TileGrid(const std::vector<QMdiSubWindow*>& windows, const QRect& rect, const QRect& room, bool horizontal);
 

@@ -98,6 +98,22 @@ void TileGrid(const std::vector<QMdiSubWindow*>& windows, const QRect& rect, con
   int rows = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(total))));
   int columns = total / rows;
   if (horizontal) std::swap(rows, columns);
+  // Fewer, wider columns when that gives every child the size it needs;
+  // when no grid does, the grid stays as it is.
+  QSize needed;
+  for (QMdiSubWindow* sub : windows) needed = needed.expandedTo(NeededSize(*sub));
+  auto fits = [&](int c) {
+    int r = std::max(1, total / c);
+    int tallest = std::max(r, total - (c - 1) * r);
+    return rect.width() / c >= needed.width() && rect.height() / tallest >= needed.height();
+  };
+  if (!fits(columns))
+    for (int c = columns - 1; c >= 1; --c)
+      if (fits(c)) {
+        columns = c;
+        rows = std::max(1, total / c);
+        break;
+      }
   int width = rect.width() / columns;
   int i = 0;
   for (int c = 1, x = rect.left(); c <= columns && i < total; ++c, x += width) {
