@@ -206,6 +206,7 @@ void TRoomDialog::CmWalkCreate() {
     return;
   }
   nIndex = -1;
+  RememberResetsBeforeNewRoom();
   LoadAnotherRoom(room);
 
   int b = TAreaDocument::rev_dir[a];

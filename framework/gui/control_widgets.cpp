@@ -353,6 +353,11 @@ void TGuiTextEdit::UserInsert(const QString& typed) {
   setTextCursor(cursor);
 }
 
+void TGuiTextEdit::SetReadOnlyWithCaret(bool readOnly) {
+  setReadOnly(readOnly);
+  if (readOnly) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 void TGuiTextEdit::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     if ((winStyle & ES_WANTRETURN) || (e->modifiers() & Qt::ControlModifier)) {
@@ -625,7 +630,7 @@ QWidget* CreateControlWidget(const TControlTemplate& control, QWidget* parent, T
     case TControlKind::Edit: {
       if (style & ES_MULTILINE) {
         auto* e = new TGuiTextEdit(parent);
-        e->setReadOnly((style & ES_READONLY) != 0);
+        e->SetReadOnlyWithCaret((style & ES_READONLY) != 0);
         e->setLineWrapMode((style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         e->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

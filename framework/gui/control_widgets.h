@@ -147,6 +147,9 @@ class TGuiTextEdit : public QPlainTextEdit, public TControlLink {
   int WindowsLength() const;
   // Replaces the selection with text typed or pasted by the user, within the limit.
   void UserInsert(const QString& text);
+  // Read-only as a Windows edit is: the text cannot change, but the caret
+  // still moves, scrolls and selects by keyboard as by mouse.
+  void SetReadOnlyWithCaret(bool readOnly);
   // Windows positions (CR LF counts two) to and from Qt positions.
   int ToQtPosition(int windowsPosition) const;
   int ToWindowsPosition(int qtPosition) const;
