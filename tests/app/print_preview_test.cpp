@@ -4,11 +4,13 @@
 // of a list and the map for review.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDir>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QtTest/QTest>
@@ -16,6 +18,7 @@
 #include "app/apx_print_out.h"
 #include "app/map_view.h"
 #include "framework/gui/button_gadget.h"
+#include "framework/gui/caption_bar.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/control_bar.h"
 #include "framework/gui/layout_window.h"
@@ -90,6 +93,16 @@ TEST_F(PrintPreviewTest, CoversTheMainWindowsClientAreaWithItsToolBarAndTheFirst
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    // Its caption is its own (window managers would add minimize and
+    // maximize boxes to theirs): the title, the system menu and the close
+    // box, no other button.
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    auto* caption = dynamic_cast<TCaptionBar*>(qobject_cast<QMainWindow*>(w)->menuWidget());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetTitle(), "Print Preview");
+    EXPECT_EQ(caption->findChildren<QAbstractButton*>(),
+              (QList<QAbstractButton*>{caption->GetSystemMenuButton(), caption->GetCloseBox()}));
+    EXPECT_EQ(caption->GetSystemMenu()->actions().size(), 1);
     // The main window takes no input meanwhile.
     EXPECT_EQ(QApplication::activeModalWidget(), w);
 
@@ -351,6 +364,31 @@ TEST_F(PrintPreviewTest, AfterThePreviewEndsTheMainWindowTakesTheMouseAndTheKeyb
     EXPECT_NE(popup, nullptr) << "the click did not reach the menu bar";
     if (popup) popup->close();
     Pump();
+  }
+}
+
+TEST_F(PrintPreviewTest, ItsCloseBoxAndItsSystemMenuEndThePreviewAndItIsNeverLeftMinimized) {
+  OpenRooms(3);
+  for (const char* how : {"close box", "system menu"}) {
+    SCOPED_TRACE(how);
+    std::string way = how;
+    bool restored = false;
+    Preview([&](PreviewWindow& preview) {
+      QWidget* w = preview.GetHandle();
+      // A preview minimized by the window manager comes back.
+      w->setWindowState(Qt::WindowMinimized);
+      Pump();
+      restored = !w->isMinimized() && w->isVisible();
+      auto* caption = dynamic_cast<TCaptionBar*>(qobject_cast<QMainWindow*>(w)->menuWidget());
+      ASSERT_NE(caption, nullptr);
+      if (way == "close box")
+        caption->GetCloseBox()->click();
+      else
+        caption->GetSystemMenu()->actions().at(0)->trigger();
+    }, false);
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(FindPreview(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
 }
 
