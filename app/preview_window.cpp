@@ -11,6 +11,7 @@
 #include "framework/core/services.h"
 #include "framework/gui/application.h"
 #include "framework/gui/button_gadget.h"
+#include "framework/gui/caption_bar.h"
 #include "framework/gui/color.h"
 #include "framework/gui/command_enabler.h"
 #include "framework/gui/commands.h"
@@ -37,7 +38,8 @@ TRect ClientAreaOnScreen(TWindow* window) {
 
 }  // namespace
 
-// Keeps the preview where it was put and takes presses on its caption.
+// Keeps the preview where it was put and never minimized, and takes presses
+// on its caption.
 class TPreviewKeeper : public QObject {
  public:
   explicit TPreviewKeeper(PreviewWindow* preview, QObject* parent) : QObject(parent), preview_(preview) {}
@@ -52,6 +54,12 @@ class TPreviewKeeper : public QObject {
       case QEvent::Show:
       case QEvent::Move:
         preview_->KeepPlaceNow();
+        return false;
+      case QEvent::WindowStateChange:
+        // Minimized by the window manager, the preview would leave a main
+        // window that takes no input and nothing to give it back with.
+        if (auto* w = preview_->GetHandle(); w && w->isMinimized())
+          QMetaObject::invokeMethod(w, [w] { w->showNormal(); }, Qt::QueuedConnection);
         return false;
       default:
         return false;
@@ -126,9 +134,10 @@ PreviewWindow::~PreviewWindow() {
 
 QWidget* PreviewWindow::CreateWidget(QWidget* parentWidget) {
   QWidget* w = TDecoratedFrame::CreateWidget(parentWidget);
-  // A caption and a system menu: no minimize or maximize box, no sizing border.
-  w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                    Qt::WindowCloseButtonHint);
+  // A caption and a system menu: no minimize or maximize box, no sizing
+  // border. Window managers draw those boxes whatever the hints say, so the
+  // caption is the framework's own.
+  if (auto* main = qobject_cast<QMainWindow*>(w)) arvel::UseOwnCaption(main);
   auto* keeper = new TPreviewKeeper(this, w);
   w->installEventFilter(keeper);
   keeper_ = keeper;

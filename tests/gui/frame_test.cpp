@@ -15,7 +15,7 @@
 
 #include "framework/core/profile.h"
 #include "framework/gui/cp1252.h"
-#include "framework/gui/printer_watch.h"
+#include "framework/gui/scripted_printer_system.h"
 #include "framework/gui/system_input.h"
 #include "framework/gui/view_type_dialog.h"
 #include "tests/gui/test_frame.h"
@@ -577,23 +577,22 @@ TEST_F(FrameTest, ADialogViewSitsInAChildThatCannotBeMaximisedOrSized) {
 }
 
 TEST_F(FrameTest, ADefaultPrinterChangeReachesTheProfileAndTheApplication) {
-  std::string entry = "HP LaserJet 4,winspool,LPT1:";
-  auto previous = arvel::SetDefaultPrinterSource([&] { return entry; });
+  TScriptedPrinterSystem printers;
+  printers.Add("HP LaserJet 4", "winspool", "LPT1:").Add("Office", "CUPS", "office").SetDefault("HP LaserJet 4");
   TheLog().Clear();
   app->CheckDefaultPrinter();
-  EXPECT_EQ(arvel::GetProfileString("windows", "device", ""), entry);
+  EXPECT_EQ(arvel::GetProfileString("windows", "device", ""), "HP LaserJet 4,winspool,LPT1:");
   EXPECT_EQ(TheLog().lines, (std::vector<std::string>{"profile windows"}));
   app->CheckDefaultPrinter();
   EXPECT_EQ(TheLog().lines.size(), 1u);
-  entry = "Office,CUPS,office";
+  printers.SetDefault("Office");
   app->CheckDefaultPrinter();
-  EXPECT_EQ(arvel::GetProfileString("windows", "device", ""), entry);
+  EXPECT_EQ(arvel::GetProfileString("windows", "device", ""), "Office,CUPS,office");
   EXPECT_EQ(TheLog().lines.size(), 2u);
-  entry.clear();
+  printers.SetDefault("");
   app->CheckDefaultPrinter();
   EXPECT_EQ(arvel::GetProfileString("windows", "device", "none"), "none");
   EXPECT_EQ(TheLog().lines.size(), 3u);
-  arvel::SetDefaultPrinterSource(previous);
 }
 
 namespace {
