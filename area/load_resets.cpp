@@ -50,12 +50,12 @@ void TAreaDocument::load_resets(TByteInStream& in) {
     } else {
       line->command = c;
       fread_number(in, "Ignoring reset if-flag");
-      line->arg1 = arvel::Narrow16(fread_number(in, "Reading reset arg1"));
-      line->arg2 = arvel::Narrow16(fread_number(in, "Reading reset arg2"));
+      line->arg1 = fread_number16(in, "Reading reset arg1");
+      line->arg2 = fread_number16(in, "Reading reset arg2");
       if (c == 'G' || c == 'R' || c == 'C' || c == 'F')
         line->arg3 = 0;
       else
-        line->arg3 = arvel::Narrow16(fread_number(in, "Reading reset arg3"));
+        line->arg3 = fread_number16(in, "Reading reset arg3");
       line->comment = fread_to_eol(in);
       // An equipment line before the first 'M' line of its section belongs
       // to no mobile reset: marked, so the writer keeps it where it stands.

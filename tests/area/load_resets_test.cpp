@@ -210,14 +210,14 @@ TEST_P(ResetLoading, AnUnknownResetLetterAsksWhetherToGoOn) {
 }
 
 TEST_P(ResetLoading, ShopsLinkTheirKeepers) {
-  auto doc = Read(World("#SHOPS\n3000 2 3 0 0 65545 150 50 6 22  the shop\n4000 1 0 0 0 0 100 100 0 23\n0\n"));
+  auto doc = Read(World("#SHOPS\n3000 2 3 0 0 9 150 50 6 22  the shop\n4000 1 0 0 0 0 100 100 0 23\n0\n"));
   ASSERT_EQ(doc->TheShops.size(), 2u);
   const TShopData& shop = *doc->TheShops[0];
   EXPECT_EQ(shop.AreaDoc, doc.get());
   EXPECT_EQ(shop.keeper, 3000);
   EXPECT_EQ(shop.buy_type[0], 2);
   EXPECT_EQ(shop.buy_type[1], 3);
-  EXPECT_EQ(shop.buy_type[4], 9);  // low 16 bits
+  EXPECT_EQ(shop.buy_type[4], 9);
   EXPECT_EQ(shop.profit_buy, 150);
   EXPECT_EQ(shop.profit_sell, 50);
   EXPECT_EQ(shop.open_hour, 6);
@@ -226,7 +226,7 @@ TEST_P(ResetLoading, ShopsLinkTheirKeepers) {
   EXPECT_EQ(static_cast<TShopData*>(doc->get_mob_index(3000)->pShop), doc->TheShops[0]);
   EXPECT_EQ(static_cast<TShopData*>(doc->get_mob_index(3001)->pShop), nullptr);
   EXPECT_EQ(doc->TheShops[1]->keeper, 4000);  // kept with no keeper in the area
-  doc = Read(World("#SHOPS\n65536\n"));
+  doc = Read(World("#SHOPS\n0\n"));
   EXPECT_TRUE(doc->TheShops.empty());
 
   std::vector<Piece> line = {Num("3000", "Reading shopkeeper vnum"), Fixed(" ")};

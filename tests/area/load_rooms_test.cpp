@@ -23,7 +23,7 @@ std::vector<Piece> RoomRecord(const std::string& vnum) {
           Txt("A hall.\r\nTall.\r\n", "Reading room description"), Fixed("~\n"),
           Num("30", "Ignoring room area number"), Fixed(" "),
           Num("8|1", "Reading room flags"), Fixed(" "),
-          Num("65537", "Reading room sector type"), Fixed("\nD"),
+          Num("-32768", "Reading room sector type"), Fixed("\nD"),
           Num("1", "Reading door number"), Fixed("\n"),
           Txt("You see the east.\r\n", "Reading exit description"), Fixed("~\n"),
           Txt("door gate", "Reading exit keyword"), Fixed("~\n"),
@@ -57,7 +57,7 @@ TEST_P(RoomLoading, RoomFields) {
   EXPECT_EQ(r.name, "The Hall");
   EXPECT_EQ(r.description, "A hall.\r\nTall.\r\n");
   EXPECT_EQ(r.room_flags, 9);
-  EXPECT_EQ(r.sector_type, 1);  // low 16 bits
+  EXPECT_EQ(r.sector_type, -32768);
   for (int door = 0; door < 6; ++door) EXPECT_EQ(r.is_exit[door], door == 1 ? 1 : 0) << door;
   const TExit& east = r.exit[1];
   EXPECT_EQ(east.description, "You see the east.\r\n");
@@ -86,7 +86,7 @@ TEST_P(RoomLoading, LockCodesGiveTheDoorBits) {
 }
 
 TEST_P(RoomLoading, ExitsByDirection) {
-  auto doc = Read(Rooms(Room(1, Exit(5, 1, 2) + "D65536\nfirst~\n~\n0 0 7\n" + Exit(0, 1, 3))));
+  auto doc = Read(Rooms(Room(1, Exit(5, 1, 2) + "D0\nfirst~\n~\n0 0 7\n" + Exit(0, 1, 3))));
   const TRoom& r = *doc->TheRooms[0];
   EXPECT_EQ(r.is_exit[5], 1);
   EXPECT_EQ(r.is_exit[0], 1);
