@@ -405,6 +405,17 @@ class TAreaDocument : public TFileDocument {
   // A record of vnum `vnum` was read: raises its kind's counter `own`, and
   // on the first such record also the other counters still at -1.
   void RaiseNextVnum(int16_t& own, int16_t vnum);
+  // A door reset ('D' line) of a room of this area: checks its door and
+  // position (a load error reported on `in`, line 0 without), asks to make
+  // the exit a door when it is none, and links the line to the exit.
+  void SetDoorReset(TRoom& room, TReset& line, TByteInStream* in);
+  // Door resets read before their room are set once the whole file is read.
+  void SetLateDoorResets();
+  std::vector<TReset*> LateDoorResets;  // not owned: lines of TheResets
+  // An #AREA section was read, whatever its name: rooms and resets may
+  // follow. (The area's name may be empty: the control panel allows it, and
+  // the save of such an area must open again.)
+  bool AreaSectionRead = false;
   // The lines of a room's "T" block, after its letter.
   void ReadTextFlags(TByteInStream& in, TRoom& room);
   // Appends a program to the mobile's list, which then owns it.

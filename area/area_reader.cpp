@@ -70,6 +70,7 @@ bool TAreaDocument::Open(int, const char* path) {
   nNextMobVNum = nNextObjVNum = nNextRoomVNum = -1;
   try {
     ReadSections(*in);
+    SetLateDoorResets();
     fix_exits();
   } catch (const xmsg& error) {
     ReportUnhandled(error.why());

@@ -191,7 +191,18 @@ void TAreaDocument::WriteRooms(TByteOutStream& os) {
 void TAreaDocument::WriteResets(TByteOutStream& os) {
   if (TheResets.empty() && TheMobResets.empty()) return;
   os << "#RESETS\r\n";
-  for (TReset* reset : TheResets) WriteReset(reset, os, 0);
+  bool afterMobReset = false;
+  for (TReset* reset : TheResets) {
+    // An equipment line of no mobile reset (it stood before the first 'M'
+    // line of a later #RESETS section) that follows an 'M' line here would
+    // become that mobile's: a new section keeps it on its own.
+    if (reset->orphan && IsEquipmentLine(reset->command) && afterMobReset) {
+      os << "S\r\n\r\n\r\n#RESETS\r\n";
+      afterMobReset = false;
+    }
+    if (reset->command == 'M' && dynamic_cast<TMobReset*>(reset)) afterMobReset = true;
+    WriteReset(reset, os, 0);
+  }
   os << "S\r\n\r\n\r\n";
 }
 

@@ -6,7 +6,10 @@
 #include "area/help_data.h"
 #include "framework/core/text.h"
 
-void TAreaDocument::load_area(TByteInStream& in) { name = fread_string(in, "Reading zone name"); }
+void TAreaDocument::load_area(TByteInStream& in) {
+  name = fread_string(in, "Reading zone name");
+  AreaSectionRead = true;
+}
 
 void TAreaDocument::load_helps(TByteInStream& in) {
   for (;;) {

@@ -19,7 +19,7 @@ int16_t LockCodeToExitInfo(int32_t code) {
 }  // namespace
 
 void TAreaDocument::load_rooms(TByteInStream& in, TAreaApp::currMode) {
-  if (name.empty())
+  if (!AreaSectionRead)
     SyntaxError(&in, "Reading #ROOMS", "There must be an #AREA section before the #ROOMS section");
   for (;;) {
     if (fread_letter(in) != '#') SyntaxError(&in, "Looking for a room", "Room did not begin with # character");

@@ -152,7 +152,8 @@ TEST(EveryFeatureFirstSave, MatchesTheSavedFixture) {
 }
 
 // Equipment lines standing before the first 'M' line of a reset section
-// belong to no mobile reset: they are saved where they stand.
+// belong to no mobile reset: they are saved where they stand, after a new
+// section header when an 'M' line stands before them.
 TEST(OrphanEquipment, LinesBeforeTheFirstMobileResetAreKept) {
   ScriptedServices services;
   TempDir dir;
@@ -181,17 +182,20 @@ TEST(OrphanEquipment, LinesBeforeTheFirstMobileResetAreKept) {
             "E 1 2 100 16\t\t\tworn by nobody\r\n"
             "M 1 10 1 100\r\n"
             "G 1 3 5\r\n"
+            "S\r\n\r\n\r\n"
+            "#RESETS\r\n"
             "C 1 2 7\r\n"
             "M 1 11 1 100\r\n"
             "F 1 3 1\r\n"
             "S\r\n\r\n\r\n"
             "#$\r\n");
-  // In one section, the orphan of the second one now follows the first
-  // mobile reset: it becomes that mobile's line, and stays so.
+  // The orphan of the second section stays nobody's.
   TAreaDocument second;
   ASSERT_TRUE(second.Open(ofReadWrite, path.c_str()));
-  EXPECT_TRUE(second.TheResets[0]->orphan && second.TheResets[1]->orphan);
-  EXPECT_EQ(second.TheMobResets[0]->Inventory.size(), 2u);
+  orphans.clear();
+  for (const TReset* reset : second.TheResets) orphans.push_back(reset->orphan);
+  EXPECT_EQ(orphans, (std::vector<bool>{true, true, false, false, true, false, false}));
+  EXPECT_EQ(second.TheMobResets[0]->Inventory.size(), 1u);
   ASSERT_TRUE(second.Commit(true));
   EXPECT_EQ(ReadFile(path), saved);
 }
@@ -238,7 +242,6 @@ TEST(AccentedText, SurvivesSavingTwice) {
   ExpectSameRecords(first, second);
 }
 
-}  // namespace
 
 // Fields written on one line hold line breaks: each CR and LF is written as a
 // space, so the saved file reopens with the same records and saves the same
@@ -309,3 +312,42 @@ TEST(OneLineFields, LineBreaksAreWrittenAsSpaces) {
     EXPECT_EQ(services.boxes, std::vector<std::string>{}) << saved;
   }
 }
+
+// Saves that the reader would have read differently from the file they came
+// from: each opens again and saves the same.
+TEST(SavedAreas, ReadBackAsTheFileTheyCameFrom) {
+  const char kRoom[] = "#ROOMS\n#1\nr~\n~\n0 0 1\nD0\n~\n~\n0 -1 1\nS\n#0\n";
+  const char kDoorQuestion[] = "#1: r: North door is set into position, but isn't a door.  Make it a door?";
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<const char*> questions;  // asked at the first open, answered No
+  } cases[] = {
+      // An empty name read last (or set in the control panel).
+      {"empty name", std::string("#AREA x~\n") + kRoom + "#RESETS\nO 1 2 1 1\nS\n#AREA ~\n#$\n", {}},
+      // Written after the rooms, a door reset finds its room when read back.
+      {"door reset before its room", std::string("#AREA x~\n#RESETS\nD 1 1 0 1\nS\n") + kRoom + "#$\n",
+       {kDoorQuestion}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedServices services;
+    TempDir dir;
+    TAreaApp app(TAreaApp::MercMode);
+    std::string path = dir.File("area.are");
+    WriteFile(path, c.file);
+    for (const char* question : c.questions) services.AnswerBox(IDNO, question, "ARVEL");
+    TAreaDocument first;
+    ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
+    ASSERT_TRUE(first.Commit(true));
+    std::string saved = ReadFile(path);
+    for (const char* question : c.questions) services.AnswerBox(IDNO, question, "ARVEL");
+    TAreaDocument second;
+    ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
+    ASSERT_TRUE(second.Commit(true));
+    EXPECT_EQ(ReadFile(path), saved);
+    ExpectSameRecords(first, second);
+  }
+}
+
+}  // namespace

@@ -145,11 +145,12 @@ TEST_P(RoomLoading, TextFlagBlocksKeepTheirLinesRaw) {
 TEST_P(RoomLoading, RoomErrors) {
   ExpectEveryOperation(area, std::string(kArea) + "#ROOMS\n", RoomRecord("10"), "ROOMS", "<none>");
   ExpectEveryOperation(area, std::string(kArea) + "#ROOMS\n" + Room(9), RoomRecord("10"), "ROOMS", "Room 9");
-  for (const char* header : {"", "#AREA ~\n"}) {
-    std::string text = std::string(header) + "#ROOMS\n" + Room(1) + "#0\n#$\n";
-    area.ExpectLoadError(text, Report("ROOMS", "<none>", "Reading #ROOMS", LineAt(text, text.find("ROOMS") + 5),
-                                      "There must be an #AREA section before the #ROOMS section"));
-  }
+  std::string text = "#ROOMS\n" + Room(1) + "#0\n#$\n";
+  area.ExpectLoadError(text, Report("ROOMS", "<none>", "Reading #ROOMS", LineAt(text, text.find("ROOMS") + 5),
+                                    "There must be an #AREA section before the #ROOMS section"));
+  // An #AREA section with an empty name is one (the save of an area whose
+  // name was emptied must open).
+  EXPECT_EQ(Read("#AREA ~\n" + text)->TheRooms.size(), 1u);
   area.ExpectLoadError(Rooms("1\n"), Report("ROOMS", "<none>", "Looking for a room", 3,
                                             "Room did not begin with # character"));
   std::string twice = Rooms(Room(10) + Room(11) + Room(10));
