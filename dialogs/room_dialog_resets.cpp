@@ -114,7 +114,7 @@ void TRoomDialog::CmAddObj() {
   reset.arg1 = v;
   reset.arg2 = 100;
   reset.arg3 = WorkRoom.vnum;
-  reset.comment = object->short_descr + " to " + WorkRoom.name;
+  reset.comment = arvel::OneLine(object->short_descr + " to " + WorkRoom.name);
   TReset* stored = AreaDoc->SaveReset(reset, -1);
   WorkRoom.ObjResets.push_back(stored);
   int line = ObjList->AddString(RecordLine(*object));

@@ -57,7 +57,7 @@ TShopDialog::TShopDialog(TWindow* parent, TAreaDocument* doc, TShopData* shop, i
   if (!WorkShop.comment.empty()) {
     shownComment_ = arvel::SkipLeadingBlanks(WorkShop.comment);
   } else if (const TMobile* keeper = AreaDoc->get_mob_index(WorkShop.keeper)) {
-    shownComment_ = keeper->short_descr;
+    shownComment_ = arvel::OneLine(keeper->short_descr);
   } else {
     shownComment_ = "(mobile is from another zone)";
   }

@@ -1,18 +1,42 @@
 #include "framework/core/byte_stream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
-std::unique_ptr<TByteInStream> TByteInStream::OpenFile(const std::string& path) {
+std::optional<uint64_t> TByteInStream::RegularFileSize(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return nullptr;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<uint64_t>(st.st_size);
+}
+
+std::unique_ptr<TByteInStream> TByteInStream::OpenFile(const std::string& path, uint64_t limit) {
+  if (!RegularFileSize(path)) return nullptr;
+  // Not blocking, should the name have become a pipe since.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= limit;
+  std::string bytes;
+  if (ok) bytes.reserve(static_cast<size_t>(st.st_size));
+  std::vector<char> buffer(1 << 16);
+  while (ok) {
+    ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    // A file that grew past the limit while it was read.
+    if (static_cast<uint64_t>(n) > limit - bytes.size()) ok = false;
+    else bytes.append(buffer.data(), static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) return nullptr;
   return std::make_unique<TByteInStream>(std::move(bytes));
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,14 @@ class TByteInStream {
 
   explicit TByteInStream(std::string bytes) : data_(std::move(bytes)) {}
 
+  static constexpr uint64_t kNoLimit = UINT64_MAX;
+
   // Reads a regular file whole. Returns null when the path is not a regular
-  // file or cannot be read (a device or pipe is never opened).
-  static std::unique_ptr<TByteInStream> OpenFile(const std::string& path);
+  // file, cannot be read (a device or pipe is never opened) or holds more
+  // than `limit` bytes (more is never read).
+  static std::unique_ptr<TByteInStream> OpenFile(const std::string& path, uint64_t limit = kNoLimit);
+  // The size of a regular file; none when the path names no regular file.
+  static std::optional<uint64_t> RegularFileSize(const std::string& path);
 
   // The next byte as 0..255, or End (which also sets the end-of-file and failed
   // states). A failed or broken stream gives End.

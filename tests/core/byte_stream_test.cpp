@@ -73,6 +73,18 @@ TEST(ByteInStream, OpensOnlyRegularFiles) {
   EXPECT_FALSE(TByteInStream::OpenFile(dir.File("pipe")));  // must not hang
 }
 
+TEST(ByteInStream, ReadsAFileOnlyUpToItsLimit) {
+  arvel::test::TempDir dir;
+  arvel::test::WriteFile(dir.File("a.are"), "abcd");
+  EXPECT_FALSE(TByteInStream::OpenFile(dir.File("a.are"), 3));
+  auto in = TByteInStream::OpenFile(dir.File("a.are"), 4);
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->bytes(), "abcd");
+  EXPECT_EQ(TByteInStream::RegularFileSize(dir.File("a.are")), 4u);
+  EXPECT_FALSE(TByteInStream::RegularFileSize(dir.path()));
+  EXPECT_FALSE(TByteInStream::RegularFileSize(dir.File("missing.are")));
+}
+
 TEST(StringOutStream, WritesBytesAndDecimalNumbers) {
   TStringOutStream out;
   out << "#" << int16_t{-150} << "\r\n" << int32_t{2147483647} << ' ' << uint32_t{2147483648u};

@@ -426,4 +426,16 @@ TEST_F(RoomResets, ConWithoutAContainerBeeps) {
   EXPECT_TRUE(BoxTexts().empty());
 }
 
+// A comment made from a room's name and an object's short description is
+// written on one line: their line breaks become spaces.
+TEST_F(RoomResets, ACommentMadeFromTextsWithLineBreaksIsOneLine) {
+  Room(3001)->name = "The\r\nHall";
+  EditRoom(3001, [&](TDialogUser& user) {
+    Pick("#3010: a sword");
+    user.Click(kAddObj);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(doc->TheResets.back()->comment, "a sword to The  Hall");
+}
+
 }  // namespace
