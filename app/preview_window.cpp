@@ -38,8 +38,7 @@ TRect ClientAreaOnScreen(TWindow* window) {
 
 }  // namespace
 
-// Keeps the preview where it was put and never minimized, and takes presses
-// on its caption.
+// Keeps the preview where it was put and takes presses on its caption.
 class TPreviewKeeper : public QObject {
  public:
   explicit TPreviewKeeper(PreviewWindow* preview, QObject* parent) : QObject(parent), preview_(preview) {}
@@ -54,12 +53,6 @@ class TPreviewKeeper : public QObject {
       case QEvent::Show:
       case QEvent::Move:
         preview_->KeepPlaceNow();
-        return false;
-      case QEvent::WindowStateChange:
-        // Minimized by the window manager, the preview would leave a main
-        // window that takes no input and nothing to give it back with.
-        if (auto* w = preview_->GetHandle(); w && w->isMinimized())
-          QMetaObject::invokeMethod(w, [w] { w->showNormal(); }, Qt::QueuedConnection);
         return false;
       default:
         return false;

@@ -122,6 +122,30 @@ TEST_F(ModalWindowTest, ADialogOfTheQtModalLoopBlocksNothingAfterItEnds) {
   arvel::SetModalRunner(previous);
 }
 
+// A window manager may minimize any window; a modal one comes back at once.
+TEST_F(ModalWindowTest, AMinimizedModalWindowComesBack) {
+  testdlg::RegisterTemplate();
+  TModalRunner* previous = arvel::SetModalRunner(nullptr);
+  testdlg::TTestDialog dialog(app->frame);
+  bool minimized = false, restored = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = dialog.GetDialogWidget();
+    if (!w) return;
+    w->showMinimized();
+    minimized = w->isMinimized();
+    QTimer::singleShot(50, [&, w] {
+      restored = !w->isMinimized() && w->isVisible();
+      CloseBox(w);
+    });
+  });
+  EXPECT_EQ(dialog.Execute(), IDCANCEL);
+  arvel::SetModalRunner(previous);
+  EXPECT_TRUE(minimized);
+  EXPECT_TRUE(restored);
+  Pump();
+  ExpectTheMainWindowTakesInput();
+}
+
 TEST_F(ModalWindowTest, TheAbortWindowBlocksWhileItLivesAndNothingAfter) {
   auto* abort = new TPrinterAbortDlg(app->frame, "Rooms", "Office", "office");
   abort->Create();
