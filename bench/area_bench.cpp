@@ -14,7 +14,6 @@
 //   area_bench --step STEP PATH      runs one step: floor, open, floor-save, open-save
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -226,25 +225,46 @@ Figure InProcess(int step, const std::string& path, int runs) {
   return figure;
 }
 
+// The peak resident memory of this process, from the kernel's high-water mark.
+long PeakKiB() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  long kib = 0;
+  char line[256];
+  while (status && std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+  if (status) std::fclose(status);
+  return kib;
+}
+
+// Runs the step in a new process of this program, which reports its peak
+// memory on a pipe (the figure of the process itself, without the memory it
+// shared with this one before it started anew).
 Figure WholeProcess(int step, const std::string& path, int runs) {
   Figure figure;
   for (int run = 0; run < runs; ++run) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) break;
     Clock::time_point start = Clock::now();
     pid_t child = ::fork();
     if (child == 0) {
-      const char* args[] = {"area_bench", "--step", kStepNames[step], path.c_str(), nullptr};
+      ::close(pipeFds[0]);
+      std::string fd = std::to_string(pipeFds[1]);
+      const char* args[] = {"area_bench", "--step", kStepNames[step], path.c_str(), fd.c_str(), nullptr};
       ::execv("/proc/self/exe", const_cast<char* const*>(args));
       ::_exit(127);
     }
+    ::close(pipeFds[1]);
     int status = 0;
-    struct rusage usage {};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+    bool ran = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    double seconds = Seconds(start);
+    long kib = 0;
+    if (ran && ::read(pipeFds[0], &kib, sizeof kib) != static_cast<ssize_t>(sizeof kib)) ran = false;
+    ::close(pipeFds[0]);
+    if (!ran) {
       std::fprintf(stderr, "the %s process failed on %s\n", kStepNames[step], path.c_str());
       continue;
     }
-    double seconds = Seconds(start);
-    if (seconds < figure.seconds) figure = {seconds, usage.ru_maxrss};
+    if (seconds < figure.seconds) figure = {seconds, kib};
   }
   return figure;
 }
@@ -299,14 +319,20 @@ void Print(int n, const Result& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--step") {
-    for (int step = 0; step < kSteps; ++step)
-      if (argv[2] == std::string(kStepNames[step])) {
+  if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--step") {
+    for (int step = 0; step < kSteps; ++step) {
+      if (argv[2] != std::string(kStepNames[step])) continue;
+      bool ran;
+      {
         // The floors need no settings; the program's steps run under its application.
         std::unique_ptr<TAreaApp> app;
         if (step == kOpen || step == kOpenSave) app = std::make_unique<TAreaApp>(TAreaApp::QXMode);
-        return RunStep(step, argv[3]) ? 0 : 1;
+        ran = RunStep(step, argv[3]);
       }
+      long kib = PeakKiB();
+      if (argc == 5 && ::write(std::atoi(argv[4]), &kib, sizeof kib) != static_cast<ssize_t>(sizeof kib)) ran = false;
+      return ran ? 0 : 1;
+    }
     return 1;
   }
   if (argc == 4 && std::string(argv[1]) == "--make") {
