@@ -302,7 +302,9 @@ void Ratio(const char* what, double value, double floor, double goal) {
   std::printf("\n");
 }
 
-void Print(int n, const Result& r) {
+// `largest`: the memory goal is for large areas; a small one is mostly the
+// program's own few megabytes.
+void Print(int n, const Result& r, bool largest) {
   std::printf("N = %d: %zu records, %zu bytes\n", n, r.records, r.bytes);
   Ratio("open, in process", r.in[kOpen].seconds, r.in[kFloorOpen].seconds, 0);
   Ratio("open and save, in process", r.in[kOpenSave].seconds, r.in[kFloorSave].seconds, 0);
@@ -310,10 +312,10 @@ void Print(int n, const Result& r) {
   Ratio("open and save, whole process", r.whole[kOpenSave].seconds, r.whole[kFloorSave].seconds, 2.5);
   long peak = std::max(r.whole[kOpen].peakKiB, r.whole[kOpenSave].peakKiB);
   double peakRatio = peak * 1024.0 / static_cast<double>(r.bytes);
-  bool missed = peakRatio > 3.0;
+  bool missed = largest && peakRatio > 3.0;
   gMissed = gMissed || missed;
-  std::printf("  %-32s %9.1f MB  file %9.1f MB  ratio %5.2f  (goal: at most 3.0)%s\n", "peak memory, whole process",
-              peak / 1024.0, r.bytes / 1048576.0, peakRatio, missed ? "  MISSES ITS GOAL" : "");
+  std::printf("  %-32s %9.1f MB  file %9.1f MB  ratio %5.2f%s%s\n", "peak memory, whole process", peak / 1024.0,
+              r.bytes / 1048576.0, peakRatio, largest ? "  (goal: at most 3.0)" : "", missed ? "  MISSES ITS GOAL" : "");
 }
 
 }  // namespace
@@ -357,9 +359,10 @@ int main(int argc, char** argv) {
   {
     TAreaApp app(TAreaApp::QXMode);
     std::vector<Result> results;
+    int largest = *std::max_element(sizes.begin(), sizes.end());
     for (int n : sizes) {
       results.push_back(Run(n, folder, 5));
-      Print(n, results.back());
+      Print(n, results.back(), n == largest);
     }
     if (results.size() >= 2) {
       auto perRecord = [](const Result& r, int step) { return r.in[step].seconds / static_cast<double>(r.records); };
