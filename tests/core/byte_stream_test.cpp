@@ -81,15 +81,15 @@ TEST(ByteInStream, ReadsAFileOnlyUpToItsLimit) {
   ASSERT_TRUE(in);
   EXPECT_EQ(arvel::test::ReadAll(*in), "abcd");
   EXPECT_FALSE(in->bad());
+  EXPECT_EQ(TByteInStream::RegularFileSize(dir.File("a.are")), 4u);
+  EXPECT_FALSE(TByteInStream::RegularFileSize(dir.path()));
+  EXPECT_FALSE(TByteInStream::RegularFileSize(dir.File("missing.are")));
   // A file that grows past its limit while it is read reads as broken.
   auto growing = TByteInStream::OpenFile(dir.File("a.are"), 4);
   ASSERT_TRUE(growing);
   arvel::test::WriteFile(dir.File("a.are"), "abcdef");
   EXPECT_EQ(arvel::test::ReadAll(*growing), "abcd");
   EXPECT_TRUE(growing->bad());
-  EXPECT_EQ(TByteInStream::RegularFileSize(dir.File("a.are")), 4u);
-  EXPECT_FALSE(TByteInStream::RegularFileSize(dir.path()));
-  EXPECT_FALSE(TByteInStream::RegularFileSize(dir.File("missing.are")));
 }
 
 TEST(StringOutStream, WritesBytesAndDecimalNumbers) {
