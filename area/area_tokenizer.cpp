@@ -100,21 +100,17 @@ int16_t TAreaDocument::fread_vnum(TByteInStream& in, const char* op) {
 std::string TAreaDocument::fread_string(TByteInStream& in, const char* op) {
   int c = SkipBlanks(in);
   std::string text;
-  while (c != '~') {
-    if (c == kEnd) SyntaxError(&in, op, "Unexpected End of File");
+  if (c != '~' && c != kEnd) {
     text += static_cast<char>(c);
-    c = in.get();
+    c = in.AppendUntil(text, [](int byte) { return byte == '~'; });
   }
+  if (c == kEnd) SyntaxError(&in, op, "Unexpected End of File");
   return text;
 }
 
 std::string TAreaDocument::fread_to_eol(TByteInStream& in) {
   std::string line;
-  int c = in.get();
-  while (c != '\n' && c != '\r' && c != kEnd) {
-    line += static_cast<char>(c);
-    c = in.get();
-  }
+  int c = in.AppendUntil(line, [](int byte) { return byte == '\n' || byte == '\r'; });
   if (c == kEnd) return line;
   do {
     c = in.get();

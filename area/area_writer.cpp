@@ -100,20 +100,43 @@ void TAreaDocument::trim(std::string& text) {
 void TAreaDocument::break_up(std::string& text) {
   const size_t n = text.size();
   if (n == 0) return;
+  // The result so far. While it is one piece of the text (as for every text
+  // read from a file, which is wrapped already) it is kept as the piece's
+  // bounds, and the text is cut to it in place at the end; it is built as a
+  // string of its own from the first line broken anew.
+  size_t from = 0, to = 0;  // the piece; nothing yet while from == to
+  bool built = false;
+  bool finalEol = false;
   std::string result;
-  result.reserve(n + n / 32 + 2);
+  auto empty = [&] { return built ? result.empty() : from == to; };
+  auto build = [&] {
+    if (built) return;
+    result.reserve(n + n / 32 + 2);
+    result.assign(text, from, to - from);
+    built = true;
+  };
+  auto append = [&](size_t at, size_t count) {
+    size_t end = count == std::string::npos ? n : at + count;
+    if (!built && (from == to || at == to)) {
+      if (from == to) from = at;
+      to = end;
+      return;
+    }
+    build();
+    result.append(text, at, end - at);
+  };
   size_t start = 0;
   for (;;) {
     // The reader skips the blanks before a text, so the text starts with
     // none and with no empty line: it reads back as it was written.
-    if (result.empty()) {
+    if (empty()) {
       while (start < n && arvel::IsCBlank(static_cast<unsigned char>(text[start]))) ++start;
       if (start == n) break;
     }
     const size_t breakPoint = start + 79;  // the line's 80th character
     if (breakPoint >= n - 1) {
-      result.append(text, start, std::string::npos);
-      result += kEol;
+      append(start, std::string::npos);
+      finalEol = true;
       break;
     }
     // The last line end in the window; a CR LF standing at the break point
@@ -130,7 +153,7 @@ void TAreaDocument::break_up(std::string& text) {
       }
     }
     if (lineEnd != std::string::npos) {
-      result.append(text, start, lineEnd + 1 - start);
+      append(start, lineEnd + 1 - start);
       start = lineEnd + 1;
       continue;
     }
@@ -138,19 +161,26 @@ void TAreaDocument::break_up(std::string& text) {
     while (blank > start && !IsWrapBlank(text[blank])) --blank;
     if (blank == start) {
       // No place to break: the rest goes out as it stands.
-      result.append(text, start, std::string::npos);
-      result += kEol;
+      append(start, std::string::npos);
+      finalEol = true;
       break;
     }
     size_t lineStop = blank;
     while (lineStop > start && IsWrapBlank(text[lineStop - 1])) --lineStop;
-    if (!result.empty() || lineStop > start) {
-      result.append(text, start, lineStop - start);
+    if (!empty() || lineStop > start) {
+      append(start, lineStop - start);
+      build();
       result += kEol;
     }
     start = blank + 1;
   }
-  text.swap(result);
+  if (built) {
+    text.swap(result);
+  } else {
+    text.erase(to);
+    text.erase(0, from);
+  }
+  if (finalEol) text += kEol;
 }
 
 // --- Sections ----------------------------------------------------------------

@@ -49,7 +49,7 @@ void TAreaDocument::LoadObject(TObject* object, int16_t vnum, TByteInStream& in)
                                            sizeof listName))
       object->value[slot] = listName;
     else
-      object->value[slot] = arvel::StrFormat("%d", value);
+      object->value[slot] = std::to_string(value);
   }
   object->weight = fread_number(in, "Reading object weight");
   object->cost = fread_number(in, "Ignoring object cost");

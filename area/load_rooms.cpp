@@ -85,14 +85,12 @@ void TAreaDocument::ReadTextFlags(TByteInStream& in, TRoom& room) {
   // The lines after a "T" (the first is the rest of the "T" line), kept raw
   // and whole, up to a line that begins with "S" or "s" alone.
   for (;;) {
-    std::string line;
     int c = in.get();
     if (c == TByteInStream::End) SyntaxError(&in, "Reading textflags", "Unexpected End of File");
-    while (c != TByteInStream::End && c != '\n') {
-      line += static_cast<char>(c);
-      c = in.get();
+    if (c != '\n') {
+      room.textflags += static_cast<char>(c);
+      c = in.AppendUntil(room.textflags, [](int byte) { return byte == '\n'; });
     }
-    room.textflags += line;
     room.textflags += '\n';
     if (c == TByteInStream::End) continue;  // the next read reports the end
     int first = in.peek();

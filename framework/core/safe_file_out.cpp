@@ -109,15 +109,15 @@ void TSafeFileOut::Discard() {
 
 void TSafeFileOut::write(const char* data, size_t size) {
   if (!good() || size == 0) return;
-  if (Fails(Step::Write)) {
-    failed_ = true;
-    return;
-  }
   buffer_.append(data, size);
   if (buffer_.size() >= (1u << 16)) FlushBuffer();
 }
 
 bool TSafeFileOut::FlushBuffer() {
+  if (!buffer_.empty() && Fails(Step::Write)) {
+    failed_ = true;
+    return false;
+  }
   size_t done = 0;
   while (done < buffer_.size()) {
     ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);

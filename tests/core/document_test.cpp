@@ -21,7 +21,7 @@ class TestDoc : public TFileDocument {
   bool Open(int mode, const char* path) override {
     ++opens;
     auto in = InStream(ofRead | ofBinary);
-    return in && in->bytes() != "bad";
+    return in && arvel::test::ReadAll(*in) != "bad";
   }
   bool Commit(bool force) override {
     if (!force && !IsDirty()) return true;
@@ -246,5 +246,5 @@ TEST(FileDocument, OutStreamIsASafeWriterOnThePath) {
   ASSERT_TRUE(out->Finish(dir.File("a.bak")));
   auto in = doc.InStream(ofRead | ofBinary);
   ASSERT_NE(in, nullptr);
-  EXPECT_EQ(in->bytes(), "bytes\r\n");
+  EXPECT_EQ(arvel::test::ReadAll(*in), "bytes\r\n");
 }
