@@ -83,7 +83,7 @@ bool TAreaListView::LoadData() {
   for (int i = 0; AreaDoc->GetItem(nWhich, i, buffer, kLineBuffer); ++i) lines.emplace_back(buffer);
   list->setUpdatesEnabled(false);
   ClearList();
-  AddStrings(lines);
+  AddStrings(std::move(lines));
   SetSelIndex(0);
   list->setUpdatesEnabled(true);
   return true;

@@ -405,28 +405,24 @@ void TGuiTextEdit::focusOutEvent(QFocusEvent* e) {
   FocusOut(e->reason(), EN_KILLFOCUS);
 }
 
-TListLine::TListLine(const std::string& bytes, uint64_t round)
-    : bytes_(bytes), shown_(ToQt(bytes)), round_(round) {
+TListLine::TListLine(std::string bytes, uint64_t round) : bytes_(std::move(bytes)), round_(round) {
   setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 }
 
 void TListLine::SetQuietly(const std::string& bytes, uint64_t round) {
   round_ = round;
-  if (bytes == bytes_) return;
   bytes_ = bytes;
-  shown_ = ToQt(bytes);
 }
 
+// The shown text is made when it is asked for: only the lines in sight are
+// painted, so a long list keeps one copy of each line.
 QVariant TListLine::data(int role) const {
-  if (role == Qt::DisplayRole || role == Qt::EditRole) return shown_;
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return ToQt(bytes_);
   return QListWidgetItem::data(role);
 }
 
 void TListLine::setData(int role, const QVariant& value) {
-  if (role == Qt::DisplayRole || role == Qt::EditRole) {
-    shown_ = value.toString();
-    bytes_ = FromQt(shown_);
-  }
+  if (role == Qt::DisplayRole || role == Qt::EditRole) bytes_ = FromQt(value.toString());
   QListWidgetItem::setData(role, value);
 }
 

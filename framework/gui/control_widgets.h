@@ -167,11 +167,11 @@ class TGuiTextEdit : public QPlainTextEdit, public TControlLink {
   QString shownText_;
 };
 
-// A list box line: its text as bytes and as shown. A line of a list that
+// A list box line: its text as bytes, shown as text. A line of a list that
 // follows a line source was fetched in one of the list's rounds.
 class TListLine : public QListWidgetItem {
  public:
-  explicit TListLine(const std::string& bytes, uint64_t round = 0);
+  explicit TListLine(std::string bytes, uint64_t round = 0);
   const std::string& Bytes() const { return bytes_; }
   uint64_t Round() const { return round_; }
   // A new text the view is not told of: whoever sets it repaints the list.
@@ -181,7 +181,6 @@ class TListLine : public QListWidgetItem {
 
  private:
   std::string bytes_;
-  QString shown_;
   uint64_t round_;
 };
 

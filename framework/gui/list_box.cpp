@@ -16,8 +16,8 @@ arvel::TGuiListBox* List(QWidget* w) { return dynamic_cast<arvel::TGuiListBox*>(
 
 const std::string& BytesOf(const QListWidgetItem* item) { return static_cast<const arvel::TListLine*>(item)->Bytes(); }
 
-QListWidgetItem* MakeItem(const arvel::TGuiListBox& list, const std::string& text) {
-  return new arvel::TListLine(text, list.Round());
+QListWidgetItem* MakeItem(const arvel::TGuiListBox& list, std::string text) {
+  return new arvel::TListLine(std::move(text), list.Round());
 }
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
@@ -61,7 +61,7 @@ int TListBox::AddString(const std::string& text) {
   return row;
 }
 
-void TListBox::AddStrings(const std::vector<std::string>& texts) {
+void TListBox::AddStrings(std::vector<std::string> texts) {
   auto* l = List(GetHandle());
   if (!l || texts.empty()) return;
   if (l->winStyle & LBS_SORT) {
@@ -70,7 +70,7 @@ void TListBox::AddStrings(const std::vector<std::string>& texts) {
   }
   // The list is laid out once, after the last line.
   int row = l->count();
-  for (const std::string& text : texts) l->insertItem(row++, MakeItem(*l, text));
+  for (std::string& text : texts) l->insertItem(row++, MakeItem(*l, std::move(text)));
 }
 
 int TListBox::InsertString(const std::string& text, int index) {

@@ -21,7 +21,7 @@ class TListBox : public TControl, public TListSink {
   int AddString(const std::string& text) override;
   // Appends the lines in one batch (an unsorted list lays itself out once,
   // not once per line); a sorted list inserts each in order.
-  void AddStrings(const std::vector<std::string>& texts);
+  void AddStrings(std::vector<std::string> texts);
   // At `index` (-1: at the end); the index, or LB_ERR.
   int InsertString(const std::string& text, int index);
   // Gives line `index` a new text in place (an unsorted list); the
