@@ -8,23 +8,18 @@
 #include "framework/core/safe_file_out.h"
 #include "framework/core/services.h"
 
-namespace {
-
-// The whole file: header, sections in their fixed order, end marker.
-void WriteLayout(TAreaDocument& doc, TByteOutStream& os) {
-  doc.WriteAreaData(os);
-  doc.WriteHelps(os);
-  doc.WriteMobs(os);
-  doc.WriteMobProgs(os);
-  doc.WriteObjects(os);
-  doc.WriteRooms(os);
-  doc.WriteResets(os);
-  doc.WriteShops(os);
-  doc.WriteSpecials(os);
+void TAreaDocument::WriteArea(TByteOutStream& os) {
+  WriteAreaData(os);
+  WriteHelps(os);
+  WriteMobs(os);
+  WriteMobProgs(os);
+  WriteObjects(os);
+  WriteRooms(os);
+  WriteResets(os);
+  WriteShops(os);
+  WriteSpecials(os);
   os << "#$\r\n";
 }
-
-}  // namespace
 
 std::string TAreaDocument::BackupPath(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -47,7 +42,7 @@ bool TAreaDocument::Commit(bool force) {
     PostError(IDS_WRITEERROR);
     return false;
   }
-  WriteLayout(*this, *out);
+  WriteArea(*out);
   // The backup goes beside the file the document's path leads to.
   if (!out->good() || !out->Finish(BackupPath(out->TargetPath()))) {
     PostError(IDS_WRITEERROR);

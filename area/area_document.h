@@ -166,6 +166,9 @@ class TAreaDocument : public TFileDocument {
   // name (never of a folder's), then ".bak"; without one, ".bak" appended.
   static std::string BackupPath(const std::string& path);
 
+  // The whole file as Commit writes it: the header, the sections in their
+  // fixed order, the end marker.
+  void WriteArea(TByteOutStream& os);
   // The sections, each left out when its list is empty (the header never
   // is). They write to any byte stream; lines end with CR LF. Long
   // descriptions are trimmed and re-wrapped in the records themselves
