@@ -231,8 +231,20 @@ void TMobResetDialog::LoadAnotherMobReset(const TMobReset* reset) {
   TransferData(tdSetData);
 }
 
+bool TMobResetDialog::NamesMobileAndRoom() {
+  const TMobResetDialogXfer& x = TMobResetDialogData;
+  int16_t mobile = WorkReset.arg1;
+  int16_t room = WorkReset.arg3;
+  ChosenVnum(x.Mobile, mobile);
+  ChosenVnum(x.Location, room);
+  if (mobile > 0 && room > 0) return true;
+  MessageBox("Choose the mobile and the room of this reset.", "ARVEL", MB_OK | MB_ICONSTOP);
+  return false;
+}
+
 void TMobResetDialog::CmOk() {
   TransferData(tdGetData);
+  if (!NamesMobileAndRoom()) return;
   SaveTransfer();
   TDialog::CmOk();
 }
@@ -244,6 +256,7 @@ void TMobResetDialog::CmPrev() {
     return;
   }
   TransferData(tdGetData);
+  if (!NamesMobileAndRoom()) return;
   SaveTransfer();
   nIndex = nIndex - 1;
   LoadAnotherMobReset(reset);
@@ -256,6 +269,7 @@ void TMobResetDialog::CmNext() {
     return;
   }
   TransferData(tdGetData);
+  if (!NamesMobileAndRoom()) return;
   SaveTransfer();
   nIndex = nIndex + 1;
   LoadAnotherMobReset(reset);

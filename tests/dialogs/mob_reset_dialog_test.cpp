@@ -319,6 +319,32 @@ TEST_F(MobResetDialog, ANewMobileResetIsAppendedWithItsLines) {
   ExpectLinksInside(*doc);
 }
 
+TEST_F(MobResetDialog, ANewResetIsStoredOnlyOnceItNamesAMobileAndARoom) {
+  size_t mobResets = doc->TheMobResets.size();
+  size_t resets = doc->TheResets.size();
+  Settle();
+  Edit(-1, [&](TDialogUser& user) {
+    // Neither chosen: OK and browsing say so and store nothing.
+    boxes().AnswerBox(IDOK, "Choose the mobile and the room of this reset.", "ARVEL");
+    user.Click(IDOK);
+    boxes().AnswerBox(IDOK, "Choose the mobile and the room of this reset.", "ARVEL");
+    user.Click(kNext);
+    EXPECT_TRUE(user.IsOpen());
+    // The mobile alone is not enough.
+    user.SelectString(kMobile, "#3001: the merchant");
+    boxes().AnswerBox(IDOK, "Choose the mobile and the room of this reset.", "ARVEL");
+    user.Click(IDOK);
+    EXPECT_TRUE(user.IsOpen());
+    EXPECT_EQ(doc->TheMobResets.size(), mobResets);
+    user.SelectString(kLocation, "#3003: The Cellar");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(doc->TheMobResets.size(), mobResets + 1);
+  EXPECT_EQ(doc->TheResets.size(), resets + 2);  // the separator and the 'M' line
+  EXPECT_EQ(doc->TheMobResets.back()->arg1, 3001);
+  EXPECT_EQ(doc->TheMobResets.back()->arg3, 3003);
+}
+
 TEST_F(MobResetDialog, CancelStoresNothing) {
   Settle();
   std::vector<int16_t> worn = Worn(*doc->TheMobResets[0]);
