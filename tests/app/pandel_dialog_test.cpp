@@ -87,6 +87,23 @@ TEST_F(PandelDialogTest, OkWithoutAChangeStillMarksTheAreaChanged) {
   EXPECT_FALSE(panel->IsWindow());
 }
 
+TEST_F(PandelDialogTest, ANameOfBlanksOnlyIsRefusedAndThePanelStays) {
+  // Read back, an area without a name has no #AREA section: its rooms and
+  // resets would not load.
+  Show();
+  for (const char* typed : {"", "  \t "}) {
+    area.services.AnswerBox(IDOK, "The area needs a name.", "ARVEL");
+    user->Type(TPandelDialog::kName, typed);
+    user->Click(IDOK);
+    EXPECT_TRUE(panel->IsWindow()) << "\"" << typed << "\"";
+  }
+  EXPECT_EQ(doc->name, "{ 1 50} Test Keep");
+  EXPECT_FALSE(doc->IsDirty());
+  user->Type(TPandelDialog::kName, "  The Keep");
+  user->Click(IDOK);
+  EXPECT_EQ(doc->name, "The Keep");  // as reading would give it back
+}
+
 TEST_F(PandelDialogTest, CancelStoresNothing) {
   Show();
   user->Type(TPandelDialog::kName, "Elsewhere");
