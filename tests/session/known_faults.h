@@ -33,7 +33,8 @@ inline constexpr bool kKnownLineBreakInOneLineText = true;
 // A description whose first 80 bytes are blanks or control bytes saves
 // differently the second time, and one that starts with blanks loses them
 // on reading. While true: no text typed into a multi-line edit starts with a
-// blank or a control byte.
+// blank or a control byte, and there nothing is typed at the caret and
+// neither Tab nor Enter is pressed.
 inline constexpr bool kKnownBlankStartOfDescription = true;
 
 // Numbers outside the 16-bit range wrap where a field is 16-bit (32768 is

@@ -219,6 +219,11 @@ class Session {
   int saveAnswer_ = 0;           // the last answer to the save question
   bool refuseSave_ = false;      // answer the save question No
   bool pendingNewShop_ = false;  // the next shop editor shows a new shop
+  int topDialogs_ = 0;           // dialogs opened outside any other
+  int lastTopResult_ = 0;        // how the last of them ended
+  // After an edit from a list that ended with OK and wrote nothing before
+  // it, the edited line is still the selected one.
+  void CheckSelectionAfterEdit(TAreaListView* view, int line, int dialogsBefore, int writesBefore);
 };
 
 Session::Session(const SessionOptions& options) : options_(options), rng_(options.seed) {
@@ -521,18 +526,24 @@ void Session::ListAction() {
   }
   pendingNewShop_ = false;
   switch (Weighted({25, 15, 12, 8, 4, 4, 5, 3})) {
-    case 0:
-      Note(name + ": Enter on line " + std::to_string(view->GetSelIndex()));
+    case 0: {
+      int line = view->GetSelIndex();
+      int dialogs = topDialogs_, writes = result_.counts["writes at once"];
+      Note(name + ": Enter on line " + std::to_string(line));
       Count("list Enter");
       SendKey(widget, Qt::Key_Return);
+      CheckSelectionAfterEdit(view, line, dialogs, writes);
       break;
+    }
     case 1:
       if (count == 0) break;
       {
         int row = Pick(count);
+        int dialogs = topDialogs_, writes = result_.counts["writes at once"];
         Note(name + ": double click on line " + std::to_string(row));
         Count("list double click");
         ClickLine(widget, row, true);
+        CheckSelectionAfterEdit(view, row, dialogs, writes);
       }
       break;
     case 2:
@@ -567,6 +578,17 @@ void Session::ListAction() {
       break;
   }
   pendingNewShop_ = false;
+}
+
+void Session::CheckSelectionAfterEdit(TAreaListView* view, int line, int dialogsBefore, int writesBefore) {
+  if (kKnownSelectionMovesAfterModify || Failed() || line < 0) return;
+  if (topDialogs_ != dialogsBefore + 1 || lastTopResult_ != IDOK || result_.counts["writes at once"] != writesBefore)
+    return;
+  std::vector<TAreaListView*> views = Views<TAreaListView>();
+  if (std::find(views.begin(), views.end(), view) == views.end() || line >= view->GetCount()) return;
+  if (view->GetSelIndex() != line)
+    Fail(std::string("after editing line ") + std::to_string(line) + " of the " + view->GetViewName() +
+         " list, line " + std::to_string(view->GetSelIndex()) + " is selected");
 }
 
 void Session::MapAction() {
@@ -773,6 +795,8 @@ int Session::EnterTarget(TDialogUser& user) {
 
 void Session::AfterAction(TDialogUser& user, int control) {
   if (!WritesAtOnce(user.Dialog().GetResId(), control)) return;
+  // An OK that ended its dialog is no write before the OK.
+  if (control == IDOK && !user.IsOpen()) return;
   Count("writes at once");
   for (DialogLevel* level : levels_) Snapshot(*level);
 }
@@ -787,6 +811,8 @@ void Session::RunDialog(TDialogUser& user) {
   Snapshot(level);
   Note("dialog " + DialogName(dialog) + " opens");
   Count("dialog " + std::to_string(level.resId));
+  bool topLevel = levels_.empty();
+  if (topLevel) ++topDialogs_;
   levels_.push_back(&level);
   bool nested = levels_.size() > 1;
   int budget = 1 + std::min(40, static_cast<int>(std::geometric_distribution<int>(nested ? 0.25 : 0.12)(rng_)));
@@ -806,6 +832,7 @@ void Session::RunDialog(TDialogUser& user) {
     }
   }
   levels_.pop_back();
+  if (topLevel) lastTopResult_ = dialog.IsEnded() ? dialog.GetResult() : IDCANCEL;
   if (dialog.IsEnded() && dialog.GetResult() == IDCANCEL)
     CheckUnchanged(level, "Cancel, Esc or the close box in dialog " + DialogName(dialog));
   Note("dialog " + DialogName(dialog) + " ends with " + std::to_string(dialog.GetResult()));
@@ -813,6 +840,10 @@ void Session::RunDialog(TDialogUser& user) {
 
 void Session::End(TDialogUser& user, DialogLevel& level) {
   bool enterAllowed = !(kKnownOtherTypeNameLostOnEnter && level.typedTypeName);
+  for (const TControlTemplate& c : user.Dialog().GetTemplate().controls)
+    if (kKnownBlankStartOfDescription && c.id == user.FocusId() && c.kind == TControlKind::Edit &&
+        (c.style & ES_MULTILINE))
+      enterAllowed = false;
   switch (Weighted({40, enterAllowed ? 15 : 0, 20, 12, 13})) {
     case 0:
       if (!user.IsVisible(IDOK) || !user.IsEnabled(IDOK)) return;
@@ -848,7 +879,8 @@ void Session::TypeInto(TDialogUser& user, DialogLevel& level, const TControlTemp
   bool multiline = control.kind == TControlKind::Edit && (control.style & ES_MULTILINE);
   std::string text = RandomText(multiline);
   if (int32_t number = arvel::AtoL(text.c_str())) known_.AddTyped(static_cast<int16_t>(number));
-  bool more = Chance(15);
+  // Typing at the caret may put the text after blanks or a line break.
+  bool more = Chance(15) && !(kKnownBlankStartOfDescription && multiline);
   Note(std::string(more ? "types more into " : "types into ") + std::to_string(control.id) + ": \"" + text + "\"");
   if (more)
     user.TypeMore(control.id, text);
@@ -894,6 +926,12 @@ void Session::Act(TDialogUser& user, DialogLevel& level) {
     weights.push_back(weight);
   }
   bool enterAllowed = !(kKnownOtherTypeNameLostOnEnter && level.typedTypeName);
+  // In a multi-line edit Tab and Enter may type a blank or a line break
+  // before its text.
+  bool keysTypeBlanks = false;
+  for (const TControlTemplate& c : dialog.GetTemplate().controls)
+    if (c.id == user.FocusId() && c.kind == TControlKind::Edit && (c.style & ES_MULTILINE)) keysTypeBlanks = true;
+  if (kKnownBlankStartOfDescription && keysTypeBlanks) enterAllowed = false;
   int keys = 3;
   int total = keys;
   for (int w : weights) total += w;
@@ -901,6 +939,7 @@ void Session::Act(TDialogUser& user, DialogLevel& level) {
   if (at < keys) {
     switch (at) {
       case 0:
+        if (kKnownBlankStartOfDescription && keysTypeBlanks) break;
         Note("Tab");
         user.PressKey(Qt::Key_Tab);
         break;
