@@ -1,8 +1,7 @@
 #include "app/area_list_view.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -49,6 +48,13 @@ bool TAreaListView::Create() {
     AreaDoc->PostError(IDS_NOMEMORYFORVIEW, MB_OK);
     return true;
   }
+  // Line i shows record i: a stale line is fetched again by its index.
+  SetLineSource([this](int index, std::string& text) {
+    char buffer[kLineBuffer];
+    if (!AreaDoc->GetItem(nWhich, index, buffer, kLineBuffer)) return false;
+    text = buffer;
+    return true;
+  });
   LoadData();
   return true;
 }
@@ -142,49 +148,52 @@ void TAreaListView::CmEditDeleteEnabler(TCommandEnabler& ce) { ce.Enable(GetSelI
 
 // --- Change notices -----------------------------------------------------------------
 
-bool TAreaListView::ReplaceLine(const ChangeNotice& notice) {
+// Every notice finds its line by the notice's index and touches that line
+// only, so it costs the same in a list of any length.
+
+bool TAreaListView::VnAppend(const ChangeNotice& notice) {
   if (notice.nWhich != nWhich) return true;
   char buffer[kLineBuffer];
   if (!AreaDoc->GetItem(nWhich, notice.nIndex, buffer, kLineBuffer)) return true;
-  if (notice.nIndex < GetCount()) DeleteString(notice.nIndex);
   InsertString(buffer, notice.nIndex);
-  SetSelIndex(notice.nIndex);
+  SelectLine(notice.nIndex);
   return true;
 }
 
-bool TAreaListView::VnAppend(const ChangeNotice& notice) { return ReplaceLine(notice); }
-
-bool TAreaListView::VnModify(const ChangeNotice& notice) { return ReplaceLine(notice); }
+bool TAreaListView::VnModify(const ChangeNotice& notice) {
+  if (notice.nWhich != nWhich) return true;
+  char buffer[kLineBuffer];
+  if (!AreaDoc->GetItem(nWhich, notice.nIndex, buffer, kLineBuffer)) return true;
+  // The selection stays on the record it is on: an editor's store of
+  // another record (a neighbouring room's reverse exit) does not move it.
+  ReplaceString(buffer, notice.nIndex);
+  return true;
+}
 
 bool TAreaListView::VnDelete(const ChangeNotice& notice) {
   if (notice.nWhich != nWhich) return true;
   int selected = GetSelIndex();
-  DeleteString(notice.nIndex);
-  // The list's own Down-arrow handling moves the selection on. When the
-  // deleted line was the selected one, it starts from the line before, so
-  // that the selection lands on a neighbour: the line that took its place,
-  // or the line before it when it was the last.
-  if (selected == notice.nIndex) {
-    if (notice.nIndex == 0) {
-      SetSelIndex(0);
-      return true;
-    }
-    SetSelIndex(notice.nIndex - 1);
-  }
-  if (QWidget* list = GetHandle()) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(list, &press);
-  }
+  if (DeleteString(notice.nIndex) < 0 || selected < 0) return true;
+  // The selection moves on as a Down-arrow key moves it: the deleted line's
+  // place goes to the line that took it (or the line before it, when it was
+  // the last); a selection elsewhere moves one line down.
+  int count = GetCount();
+  int target = selected == notice.nIndex ? notice.nIndex : (selected > notice.nIndex ? selected - 1 : selected) + 1;
+  SelectLine(std::min(target, count - 1));
   return true;
 }
 
 bool TAreaListView::VnRevert() { return LoadData(); }
 
-bool TAreaListView::ReloadKeepingPlace() {
-  int selected = GetSelIndex();
-  int top = GetTopIndex();
-  LoadData();
-  SetSelIndex(selected);
-  SetTopIndex(top);
+bool TAreaListView::RefreshOnAnyDelete(const ChangeNotice& notice) {
+  if (notice.nWhich == nWhich) {
+    int selected = GetSelIndex();
+    DeleteString(notice.nIndex);
+    // The selection stays at its place, on the line now there.
+    if (selected >= 0) SelectLine(std::min(selected, GetCount() - 1));
+  }
+  // Lines name records of other kinds: each is fetched again when it next
+  // shows or is read, as a reload would have it, without reading them all now.
+  MarkLinesStale();
   return true;
 }

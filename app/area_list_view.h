@@ -60,15 +60,13 @@ class TAreaListView : public TView, public TListBox {
   const char* GetFindText() const { return szFindText; }
 
  protected:
-  // Reloads every line and puts the selection and the top line back where
-  // they were: for lists whose lines name records of other kinds.
-  bool ReloadKeepingPlace();
+  // For lists whose lines name records of other kinds: a delete notice of
+  // any kind refreshes every line as a reload would, the selection and the
+  // top line staying where they are. A line is fetched again when it next
+  // shows or is read, so the notice costs the same for any number of lines.
+  bool RefreshOnAnyDelete(const ChangeNotice& notice);
 
   TAreaDocument* AreaDoc;
   int nWhich;
   char szFindText[256];
-
- private:
-  // Replaces (or, after an append, inserts) line nIndex with the record's text.
-  bool ReplaceLine(const ChangeNotice& notice);
 };

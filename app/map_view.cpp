@@ -15,6 +15,7 @@
 #include "framework/gui/list_box.h"
 #include "framework/gui/memory_dc.h"
 #include "framework/gui/win_defs.h"
+#include "framework/gui/window_widget.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr int kLineLength = 512;
 constexpr int CM_EDITITEM = 2006;
 constexpr int kListLeft = 300;  // xRight[2] + 10
 constexpr int kListCreated = 500;
+constexpr int kListLeastWidth = 160;
 constexpr int kCentre = 1;
 // The room's text keeps this far from the cell's left and top edges, and
 // its lines are 10 pixels narrower than the cell.
@@ -90,6 +92,9 @@ bool TMapView::CanClose() { return TWindowView::CanClose(); }
 
 void TMapView::SetupWindow() {
   TWindowView::SetupWindow();
+  // The grid with its icon row, and a room list of some width beside it.
+  if (auto* widget = dynamic_cast<arvel::TWindowWidget*>(GetHandle()))
+    widget->SetMinimumHint(QSize(kListLeft + kListLeastWidth, MapArea.bottom + MapArea.top));
   LoadData();
   TRect client = GetClientRect();
   RoomList->MoveWindow(kListLeft, 0, std::max(0, client.Width() - kListLeft), client.Height());
@@ -293,21 +298,30 @@ bool TMapView::Notify(int event, const TNotice* item) {
   }
 }
 
+// A room notice brings the room list to what a reload gives, line 0
+// selected, by changing the one line it names: it costs the same for any
+// number of rooms.
+
 void TMapView::VnAppend(const ChangeNotice& notice) {
   if (notice.nWhich != kRoomKind) return;
-  LoadData();
+  char buffer[kLineLength];
+  if (AreaDoc->GetItem(kRoomKind, notice.nIndex, buffer, kLineLength)) RoomList->InsertString(buffer, notice.nIndex);
+  RoomList->SelectLine(0);
   Invalidate();
 }
 
 void TMapView::VnModify(const ChangeNotice& notice) {
   if (notice.nWhich != kRoomKind) return;
-  LoadData();
+  char buffer[kLineLength];
+  if (AreaDoc->GetItem(kRoomKind, notice.nIndex, buffer, kLineLength)) RoomList->ReplaceString(buffer, notice.nIndex);
+  RoomList->SelectLine(0);
   Invalidate();
 }
 
 void TMapView::VnDelete(const ChangeNotice& notice) {
   if (notice.nWhich != kRoomKind) return;
-  LoadData();
+  RoomList->DeleteString(notice.nIndex);
+  RoomList->SelectLine(0);
   if (notice.pObj && notice.pObj == static_cast<const TMercObj*>(static_cast<TRoom*>(CurrentRoom)))
     CurrentRoom = AreaDoc->GetRoomFromIndex(0);
   Invalidate();

@@ -1,7 +1,7 @@
 // The list view of an area's mobile resets (record kind 6).
 // A mobile-reset line is its 'M' reset line, which names the mobile and the
 // room; deleting a reset line can take it out of the mobile resets: any delete notice,
-// of whatever kind, reloads every line, keeping the selection and the top line.
+// of whatever kind, refreshes every line, keeping the selection and the top line.
 #pragma once
 
 #include "app/area_list_view.h"
@@ -14,5 +14,5 @@ class TMobResetListView : public TAreaListView {
 
   static const char* StaticName() { return "Mob Resets"; }
   const char* GetViewName() const override { return StaticName(); }
-  bool VnDelete(const ChangeNotice&) override { return ReloadKeepingPlace(); }
+  bool VnDelete(const ChangeNotice& notice) override { return RefreshOnAnyDelete(notice); }
 };

@@ -6,7 +6,6 @@
 #include "area/area_document.h"
 #include "area/mobile.h"
 #include "area/object.h"
-#include "area/read_back.h"
 #include "area/room.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
@@ -70,14 +69,7 @@ bool TPandelDialog::Notify(int event, const TNotice* item) {
 
 void TPandelDialog::CmOk() {
   TransferData(tdGetData);
-  std::string name = arvel::FromField(TPandelDialogData.Name, ShownName);
-  arvel::AsRead(name);
-  // Reading takes an area without a name for one without its #AREA section.
-  if (name.empty()) {
-    MessageBox("The area needs a name.", "ARVEL", MB_OK | MB_ICONSTOP);
-    return;
-  }
-  AreaDoc->name = name;
+  AreaDoc->name = arvel::FromField(TPandelDialogData.Name, ShownName);
   AreaDoc->SetDirty(true);
   TDialog::CmOk();
 }

@@ -11,6 +11,7 @@
 #include "framework/core/services.h"
 #include "framework/gui/application.h"
 #include "framework/gui/button_gadget.h"
+#include "framework/gui/caption_bar.h"
 #include "framework/gui/color.h"
 #include "framework/gui/command_enabler.h"
 #include "framework/gui/commands.h"
@@ -126,9 +127,10 @@ PreviewWindow::~PreviewWindow() {
 
 QWidget* PreviewWindow::CreateWidget(QWidget* parentWidget) {
   QWidget* w = TDecoratedFrame::CreateWidget(parentWidget);
-  // A caption and a system menu: no minimize or maximize box, no sizing border.
-  w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                    Qt::WindowCloseButtonHint);
+  // A caption and a system menu: no minimize or maximize box, no sizing
+  // border. Window managers draw those boxes whatever the hints say, so the
+  // caption is the framework's own.
+  if (auto* main = qobject_cast<QMainWindow*>(w)) arvel::UseOwnCaption(main);
   auto* keeper = new TPreviewKeeper(this, w);
   w->installEventFilter(keeper);
   keeper_ = keeper;

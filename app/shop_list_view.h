@@ -1,6 +1,6 @@
 // The list view of an area's shops (record kind 4).
 // A shop line shows its keeper's mobile line: any delete notice,
-// of whatever kind, reloads every line, keeping the selection and the top line.
+// of whatever kind, refreshes every line, keeping the selection and the top line.
 #pragma once
 
 #include "app/area_list_view.h"
@@ -13,5 +13,5 @@ class TShopListView : public TAreaListView {
 
   static const char* StaticName() { return "Shops"; }
   const char* GetViewName() const override { return StaticName(); }
-  bool VnDelete(const ChangeNotice&) override { return ReloadKeepingPlace(); }
+  bool VnDelete(const ChangeNotice& notice) override { return RefreshOnAnyDelete(notice); }
 };

@@ -9,7 +9,7 @@
 
 const int16_t TAreaDocument::rev_dir[6] = {2, 3, 0, 1, 5, 4};
 
-TAreaDocument::TAreaDocument(TDocument* parent) : TFileDocument(parent) {}
+TAreaDocument::TAreaDocument(TDocument* parent) : TFileDocument(parent) { SetReadLimit(kAreaFileLimit); }
 
 namespace {
 

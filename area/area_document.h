@@ -97,6 +97,9 @@ class TAreaDocument : public TFileDocument {
   static constexpr size_t kLastSuccessLength = 255;
   // Longest word fread_word returns; a longer one is a load error.
   static constexpr size_t kWordLength = 159;
+  // Files larger than these are refused before they are read.
+  static constexpr uint64_t kAreaFileLimit = uint64_t{1} << 30;     // 1 GiB
+  static constexpr uint64_t kProgramFileLimit = uint64_t{16} << 20;  // 16 MiB
 
   // --- Section loaders (load_*.cpp) ----------------------------------------
   // Each reads its section up to its end marker; any error raises the load
@@ -125,8 +128,14 @@ class TAreaDocument : public TFileDocument {
   // --- Tokenizer (area_tokenizer.cpp) --------------------------------------
   // The next non-blank byte; at the end of the file the byte 0xFF.
   static char fread_letter(TByteInStream& in);
-  // A signed decimal number; "|" adds the next one.
+  // A signed decimal number; "|" adds the next one. Wraps in 32 bits.
   int32_t fread_number(TByteInStream& in, const char* op);
+  // The same for a 16-bit field: a number outside -32768..32767 is a load
+  // error naming it.
+  int16_t fread_number16(TByteInStream& in, const char* op);
+  // A record's own vnum: 0 (the end of its section) or 1..32767; any other
+  // number is a load error naming it.
+  int16_t fread_vnum(TByteInStream& in, const char* op);
   // The bytes up to the next "~" (leading blanks skipped), whole.
   std::string fread_string(TByteInStream& in, const char* op);
   // The rest of the line, without its line end; the following line ends
@@ -172,7 +181,9 @@ class TAreaDocument : public TFileDocument {
   // The sections, each left out when its list is empty (the header never
   // is). They write to any byte stream; lines end with CR LF. Long
   // descriptions are trimmed and re-wrapped in the records themselves
-  // (without marking the document changed). MOBprograms go inside their
+  // (without marking the document changed). Fields written on one line
+  // (comments, words, the short description a special line shows) have
+  // each CR and LF written as a space. MOBprograms go inside their
   // mobile when the application's switch is on; WriteMobProgs writes
   // nothing.
   void WriteAreaData(TByteOutStream& os);
@@ -206,7 +217,9 @@ class TAreaDocument : public TFileDocument {
   // Drops controls and blanks from the end of the text.
   static void trim(std::string& text);
   // Re-wraps a trimmed text into lines of at most 79 characters (80 for a
-  // last line), each ending with CR LF; existing line ends are kept.
+  // last line), each ending with CR LF; existing line ends are kept. The
+  // result starts with neither a blank nor an empty line (the reader would
+  // drop them).
   static void break_up(std::string& text);
 
   // --- Look-ups by vnum (area_document_vnums.cpp) -------------------------
@@ -376,18 +389,33 @@ class TAreaDocument : public TFileDocument {
  protected:
   // The MOBprogram file an area file names, opened for reading: resolved
   // against the current directory as Windows would, a regular file only;
-  // null when there is none.
+  // null when there is none. One over kProgramFileLimit is a load error.
   virtual std::unique_ptr<TByteInStream> OpenProgramFile(const std::string& file);
 
  private:
   // The section loop of Open: sections up to the one whose word begins
   // with "$".
   void ReadSections(TByteInStream& in);
+  // fread_number, with the number's true value in `exact` (held at
+  // +-kNumberBound beyond that).
+  int32_t ReadNumber(TByteInStream& in, const char* op, int64_t& exact);
+  static constexpr int64_t kNumberBound = 1000000000000000000;
   // Notes the last record read completely, for the load report.
   void SetLastSuccess(const std::string& text);
   // A record of vnum `vnum` was read: raises its kind's counter `own`, and
   // on the first such record also the other counters still at -1.
   void RaiseNextVnum(int16_t& own, int16_t vnum);
+  // A door reset ('D' line) of a room of this area: checks its door and
+  // position (a load error reported on `in`, line 0 without), asks to make
+  // the exit a door when it is none, and links the line to the exit.
+  void SetDoorReset(TRoom& room, TReset& line, TByteInStream* in);
+  // Door resets read before their room are set once the whole file is read.
+  void SetLateDoorResets();
+  std::vector<TReset*> LateDoorResets;  // not owned: lines of TheResets
+  // An #AREA section was read, whatever its name: rooms and resets may
+  // follow. (The area's name may be empty: the control panel allows it, and
+  // the save of such an area must open again.)
+  bool AreaSectionRead = false;
   // The lines of a room's "T" block, after its letter.
   void ReadTextFlags(TByteInStream& in, TRoom& room);
   // Appends a program to the mobile's list, which then owns it.

@@ -2,6 +2,7 @@
 // section by section, then the exits connected to their rooms.
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "area/area_document.h"
@@ -54,6 +55,13 @@ bool TAreaDocument::Open(int, const char* path) {
     return true;
   }
 
+  std::optional<uint64_t> size = TByteInStream::RegularFileSize(GetDocPath());
+  if (size && *size > kAreaFileLimit) {
+    Services().MessageBox(arvel::StrFormat("The file %s is too large to be an area file (%llu bytes).",
+                                           GetDocPath().c_str(), static_cast<unsigned long long>(*size)),
+                          "ARVEL", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
   std::unique_ptr<TByteInStream> in = InStream(ofRead | ofBinary);
   if (!in) return false;
   // Open before reading: the loaders' look-ups test it.
@@ -62,6 +70,7 @@ bool TAreaDocument::Open(int, const char* path) {
   nNextMobVNum = nNextObjVNum = nNextRoomVNum = -1;
   try {
     ReadSections(*in);
+    SetLateDoorResets();
     fix_exits();
   } catch (const xmsg& error) {
     ReportUnhandled(error.why());

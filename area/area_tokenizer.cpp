@@ -3,6 +3,7 @@
 // Texts and lines are collected into growable strings and accepted whole,
 // whatever their length. Chains of "|" and "-" are read in loops, not by
 // recursion, so a long chain in a damaged file cannot exhaust the stack.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -41,7 +42,15 @@ char TAreaDocument::fread_letter(TByteInStream& in) {
 }
 
 int32_t TAreaDocument::fread_number(TByteInStream& in, const char* op) {
-  int32_t total = 0;
+  int64_t exact = 0;
+  return ReadNumber(in, op, exact);
+}
+
+int32_t TAreaDocument::ReadNumber(TByteInStream& in, const char* op, int64_t& exact) {
+  // The 32-bit value wraps as it always did; `exact` follows the true value
+  // (held at kNumberBound) so that a field can refuse what does not fit.
+  uint32_t total = 0;
+  exact = 0;
   for (;;) {
     int c = SkipBlanks(in);
     bool negative = false;
@@ -52,38 +61,56 @@ int32_t TAreaDocument::fread_number(TByteInStream& in, const char* op) {
       c = in.get();
     }
     if (!IsDigit(c)) SyntaxError(&in, op, "Bad number format");
-    int32_t number = 0;
+    uint32_t number = 0;
+    int64_t whole = 0;
     while (IsDigit(c)) {
-      number = arvel::AddWrap(arvel::MulWrap(number, 10), c - '0');
+      number = number * 10u + static_cast<uint32_t>(c - '0');
+      whole = whole > kNumberBound / 10 ? kNumberBound : std::min(whole * 10 + (c - '0'), kNumberBound);
       c = in.get();
     }
-    if (negative) number = arvel::NegWrap(number);
-    total = arvel::AddWrap(total, number);
+    if (negative) {
+      number = 0u - number;
+      whole = -whole;
+    }
+    total += number;
+    exact = std::clamp(exact + whole, -kNumberBound, kNumberBound);
     // "|" adds the number that follows.
     if (c == '|') continue;
     PutBackUnlessSpace(in, c);
-    return total;
+    return arvel::Wrap32(total);
   }
+}
+
+int16_t TAreaDocument::fread_number16(TByteInStream& in, const char* op) {
+  int64_t exact = 0;
+  ReadNumber(in, op, exact);
+  if (exact < INT16_MIN || exact > INT16_MAX)
+    SyntaxError(&in, op, arvel::StrFormat("Number %lld is outside -32768 to 32767", static_cast<long long>(exact)));
+  return static_cast<int16_t>(exact);
+}
+
+int16_t TAreaDocument::fread_vnum(TByteInStream& in, const char* op) {
+  int64_t exact = 0;
+  ReadNumber(in, op, exact);
+  if (exact != 0 && (exact < 1 || exact > INT16_MAX))
+    SyntaxError(&in, op, arvel::StrFormat("Vnum %lld is outside 1 to 32767", static_cast<long long>(exact)));
+  return static_cast<int16_t>(exact);
 }
 
 std::string TAreaDocument::fread_string(TByteInStream& in, const char* op) {
   int c = SkipBlanks(in);
   std::string text;
-  while (c != '~') {
-    if (c == kEnd) SyntaxError(&in, op, "Unexpected End of File");
+  if (c != '~' && c != kEnd) {
     text += static_cast<char>(c);
-    c = in.get();
+    c = in.AppendUntil(text, [](int byte) { return byte == '~'; });
   }
+  if (c == kEnd) SyntaxError(&in, op, "Unexpected End of File");
   return text;
 }
 
 std::string TAreaDocument::fread_to_eol(TByteInStream& in) {
   std::string line;
-  int c = in.get();
-  while (c != '\n' && c != '\r' && c != kEnd) {
-    line += static_cast<char>(c);
-    c = in.get();
-  }
+  int c = in.AppendUntil(line, [](int byte) { return byte == '\n' || byte == '\r'; });
   if (c == kEnd) return line;
   do {
     c = in.get();

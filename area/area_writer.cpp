@@ -32,14 +32,31 @@ bool IsWrapBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 // space after it, so for reset and shop lines (`numberAteSpace`) a comment
 // that starts with a space gets that space back: its blanks survive any
 // number of saves.
-void WriteComment(TByteOutStream& os, const std::string& comment, bool numberAteSpace) {
-  if (comment.empty()) return;
+// The comment is written on one line.
+void WriteComment(TByteOutStream& os, const std::string& text, bool numberAteSpace) {
+  if (text.empty()) return;
+  std::string comment = arvel::OneLine(text);
   if (!IsWrapBlank(comment[0])) {
     os << "\t\t\t" << comment;
     return;
   }
   if (numberAteSpace && comment[0] == ' ') os << ' ';
   os << comment;
+}
+
+// A word (a special function, a program's trigger) as the reader's word
+// reads it back: on one line, and quoted when it is empty, holds a blank or
+// starts with a quote.
+void WriteWord(TByteOutStream& os, const std::string& text) {
+  std::string word = arvel::OneLine(text);
+  bool plain = !word.empty() && word[0] != '\'' && word[0] != '"';
+  for (char c : word) plain = plain && !arvel::IsCBlank(static_cast<unsigned char>(c));
+  if (plain) {
+    os << word;
+    return;
+  }
+  char quote = word.find('\'') == std::string::npos ? '\'' : '"';
+  os << quote << word << quote;
 }
 
 bool IsEquipmentLine(char command) {
@@ -84,14 +101,43 @@ void TAreaDocument::trim(std::string& text) {
 void TAreaDocument::break_up(std::string& text) {
   const size_t n = text.size();
   if (n == 0) return;
+  // The result so far. While it is one piece of the text (as for every text
+  // read from a file, which is wrapped already) it is kept as the piece's
+  // bounds, and the text is cut to it in place at the end; it is built as a
+  // string of its own from the first line broken anew.
+  size_t from = 0, to = 0;  // the piece; nothing yet while from == to
+  bool built = false;
+  bool finalEol = false;
   std::string result;
-  result.reserve(n + n / 32 + 2);
+  auto empty = [&] { return built ? result.empty() : from == to; };
+  auto build = [&] {
+    if (built) return;
+    result.reserve(n + n / 32 + 2);
+    result.assign(text, from, to - from);
+    built = true;
+  };
+  auto append = [&](size_t at, size_t count) {
+    size_t end = count == std::string::npos ? n : at + count;
+    if (!built && (from == to || at == to)) {
+      if (from == to) from = at;
+      to = end;
+      return;
+    }
+    build();
+    result.append(text, at, end - at);
+  };
   size_t start = 0;
   for (;;) {
+    // The reader skips the blanks before a text, so the text starts with
+    // none and with no empty line: it reads back as it was written.
+    if (empty()) {
+      while (start < n && arvel::IsCBlank(static_cast<unsigned char>(text[start]))) ++start;
+      if (start == n) break;
+    }
     const size_t breakPoint = start + 79;  // the line's 80th character
     if (breakPoint >= n - 1) {
-      result.append(text, start, std::string::npos);
-      result += kEol;
+      append(start, std::string::npos);
+      finalEol = true;
       break;
     }
     // The last line end in the window; a CR LF standing at the break point
@@ -108,7 +154,7 @@ void TAreaDocument::break_up(std::string& text) {
       }
     }
     if (lineEnd != std::string::npos) {
-      result.append(text, start, lineEnd + 1 - start);
+      append(start, lineEnd + 1 - start);
       start = lineEnd + 1;
       continue;
     }
@@ -116,17 +162,26 @@ void TAreaDocument::break_up(std::string& text) {
     while (blank > start && !IsWrapBlank(text[blank])) --blank;
     if (blank == start) {
       // No place to break: the rest goes out as it stands.
-      result.append(text, start, std::string::npos);
-      result += kEol;
+      append(start, std::string::npos);
+      finalEol = true;
       break;
     }
     size_t lineStop = blank;
     while (lineStop > start && IsWrapBlank(text[lineStop - 1])) --lineStop;
-    result.append(text, start, lineStop - start);
-    result += kEol;
+    if (!empty() || lineStop > start) {
+      append(start, lineStop - start);
+      build();
+      result += kEol;
+    }
     start = blank + 1;
   }
-  text.swap(result);
+  if (built) {
+    text.swap(result);
+  } else {
+    text.erase(to);
+    text.erase(0, from);
+  }
+  if (finalEol) text += kEol;
 }
 
 // --- Sections ----------------------------------------------------------------
@@ -172,7 +227,18 @@ void TAreaDocument::WriteRooms(TByteOutStream& os) {
 void TAreaDocument::WriteResets(TByteOutStream& os) {
   if (TheResets.empty() && TheMobResets.empty()) return;
   os << "#RESETS\r\n";
-  for (TReset* reset : TheResets) WriteReset(reset, os, 0);
+  bool afterMobReset = false;
+  for (TReset* reset : TheResets) {
+    // An equipment line of no mobile reset (it stood before the first 'M'
+    // line of a later #RESETS section) that follows an 'M' line here would
+    // become that mobile's: a new section keeps it on its own.
+    if (reset->orphan && IsEquipmentLine(reset->command) && afterMobReset) {
+      os << "S\r\n\r\n\r\n#RESETS\r\n";
+      afterMobReset = false;
+    }
+    if (reset->command == 'M' && dynamic_cast<TMobReset*>(reset)) afterMobReset = true;
+    WriteReset(reset, os, 0);
+  }
   os << "S\r\n\r\n\r\n";
 }
 
@@ -189,11 +255,12 @@ void TAreaDocument::WriteSpecials(TByteOutStream& os) {
     if (mobile->spec_fun.empty()) continue;
     if (!any) os << "#SPECIALS\r\n";
     any = true;
-    os << "M  " << mobile->vnum << ' ' << mobile->spec_fun;
+    os << "M  " << mobile->vnum << ' ';
+    WriteWord(os, mobile->spec_fun);
     if (!mobile->spec_comment.empty())
       WriteComment(os, mobile->spec_comment, false);  // the word's blanks are in the comment
     else if (!mobile->short_descr.empty())
-      os << "\t\t\t" << mobile->short_descr;
+      os << "\t\t\t" << arvel::OneLine(mobile->short_descr);
     os << kEol;
   }
   if (any) os << "S\r\n\r\n\r\n";
@@ -213,6 +280,8 @@ void TAreaDocument::WriteMobile(TMobile* mobile, TByteOutStream& os) {
   os << mobile->long_descr << "\r\n~\r\n";
   trim(mobile->description);
   break_up(mobile->description);
+  // As the reader will have it: its first letter upper-case.
+  if (!mobile->description.empty()) mobile->description[0] = arvel::AsciiUpper(mobile->description[0]);
   os << mobile->description << "\r\n~\r\n";
 
   WriteFlags(os, mobile->act);
@@ -236,7 +305,9 @@ void TAreaDocument::WriteMobile(TMobile* mobile, TByteOutStream& os) {
     // The file is never written: its programs move into the area file.
     if (!program->MobFile.empty())
       Services().MessageBox("Warning: mprog file being inlined", "Arvel", MB_OK | MB_ICONINFORMATION);
-    os << '>' << program->type << ' ' << program->arglist << "~\r\n";
+    os << '>';
+    WriteWord(os, program->type);
+    os << ' ' << program->arglist << "~\r\n";
     os << program->comlist << "~\r\n";
   }
   os << "|\r\n";
@@ -324,7 +395,7 @@ void TAreaDocument::WriteReset(TReset* reset, TByteOutStream& os, int nested) {
   // none: they stay where they stand.
   if (!nested && IsEquipmentLine(command) && !reset->orphan) return;
   if (command == '*') {
-    os << '*' << reset->comment << kEol;
+    os << '*' << arvel::OneLine(reset->comment) << kEol;
     return;
   }
   if (command == 'M' && !nested) {

@@ -6,12 +6,15 @@
 #include "area/help_data.h"
 #include "framework/core/text.h"
 
-void TAreaDocument::load_area(TByteInStream& in) { name = fread_string(in, "Reading zone name"); }
+void TAreaDocument::load_area(TByteInStream& in) {
+  name = fread_string(in, "Reading zone name");
+  AreaSectionRead = true;
+}
 
 void TAreaDocument::load_helps(TByteInStream& in) {
   for (;;) {
     auto help = std::make_unique<THelpData>(this);
-    help->level = arvel::Narrow16(fread_number(in, "Reading help level"));
+    help->level = fread_number16(in, "Reading help level");
     help->keyword = fread_string(in, "Reading help keyword");
     // Any keyword beginning with "$" is the section's end marker.
     if (!help->keyword.empty() && help->keyword[0] == '$') return;

@@ -2,6 +2,7 @@
 // MOBprogram files, and the #MOBPROGS section that attaches such files.
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "area/area_document.h"
@@ -27,7 +28,7 @@ void CutTrailingControls(std::string& text) {
 void TAreaDocument::load_mobiles(TByteInStream& in, TAreaApp::currMode) {
   for (;;) {
     if (fread_letter(in) != '#') SyntaxError(&in, "Looking for a mobile", "Did not find leading # symbol");
-    int16_t vnum = arvel::Narrow16(fread_number(in, "Reading mobile vnum"));
+    int16_t vnum = fread_vnum(in, "Reading mobile vnum");
     if (vnum == 0) return;
     if (get_mob_index(vnum)) SyntaxError(&in, "Loading mobile", arvel::StrFormat("Two mobiles both using VNUM #%d", vnum));
     // A mobile that fails half-way is destroyed with this pointer.
@@ -55,14 +56,14 @@ void TAreaDocument::LoadMobile(TMobile* mobile, int16_t vnum, TByteInStream& in)
   mobile->act = fread_number(in, "Reading mobile ACT_xxx bit flags");
   mobile->affected_by = fread_number(in, "Reading mobile AFF_xxx bit flags");
   mobile->pShop = nullptr;
-  mobile->alignment = arvel::Narrow16(fread_number(in, "Reading mobile alignment"));
+  mobile->alignment = fread_number16(in, "Reading mobile alignment");
   char structure = fread_letter(in);
-  mobile->level = arvel::Narrow16(fread_number(in, "Reading mobile level"));
+  mobile->level = fread_number16(in, "Reading mobile level");
   if (structure == 'C') {
     if (AppMode() != TAreaApp::QXMode)
       SyntaxError(&in, "Loading mobile", arvel::StrFormat("C structure in mobile vnum #%d, but not in QX Mode", vnum));
     mobile->complex_mob = 1;
-    mobile->spell_level = arvel::Narrow16(fread_number(in, "Reading spell level"));
+    mobile->spell_level = fread_number16(in, "Reading spell level");
   } else if (structure == 'S') {
     mobile->complex_mob = 0;
     mobile->spell_level = 0;
@@ -88,7 +89,7 @@ void TAreaDocument::LoadMobile(TMobile* mobile, int16_t vnum, TByteInStream& in)
   fread_number(in, "Skipping mobile XP");
   fread_number(in, "Skipping mobile position");
   fread_number(in, "Skipping mobile start position");
-  mobile->sex = arvel::Narrow16(fread_number(in, "Reading mobile sex"));
+  mobile->sex = fread_number16(in, "Reading mobile sex");
 
   // Programs follow when the next non-blank byte is ">".
   char next = fread_letter(in);
@@ -176,7 +177,13 @@ std::unique_ptr<TMobProgData> TAreaDocument::mprog_file_read(const std::string& 
 
 std::unique_ptr<TByteInStream> TAreaDocument::OpenProgramFile(const std::string& file) {
   std::string path = arvel::ResolveWindowsFileName(file);
-  return path.empty() ? nullptr : TByteInStream::OpenFile(path);
+  if (path.empty()) return nullptr;
+  std::optional<uint64_t> size = TByteInStream::RegularFileSize(path);
+  if (size && *size > kProgramFileLimit)
+    SyntaxError(nullptr, "Opening MOBprogram file",
+                arvel::StrFormat("MOBprogram file %s is too large (%llu bytes)", file.c_str(),
+                                 static_cast<unsigned long long>(*size)));
+  return TByteInStream::OpenFile(path, kProgramFileLimit);
 }
 
 void TAreaDocument::load_mobprogs(TByteInStream& in) {
@@ -188,8 +195,8 @@ void TAreaDocument::load_mobprogs(TByteInStream& in) {
         break;
       case 'M':
       case 'm': {
-        int32_t number = fread_number(in, "Reading a VNUM to attach MOBprogram");
-        TMobile* mobile = get_mob_index(arvel::Narrow16(number));
+        int16_t number = fread_number16(in, "Reading a VNUM to attach MOBprogram");
+        TMobile* mobile = get_mob_index(number);
         if (!mobile)
           SyntaxError(&in, "Loading MOBprograms",
                       arvel::StrFormat("MOBprogram for unknown mobile vnum #%d", number));

@@ -13,7 +13,7 @@
 void TAreaDocument::load_objects(TByteInStream& in, TAreaApp::currMode) {
   for (;;) {
     if (fread_letter(in) != '#') SyntaxError(&in, "Looking for a new object", "Found something other than #");
-    int16_t vnum = arvel::Narrow16(fread_number(in, "Reading object VNUM"));
+    int16_t vnum = fread_vnum(in, "Reading object VNUM");
     if (vnum == 0) return;
     if (get_obj_index(vnum))
       SyntaxError(&in, "Reading objects", arvel::StrFormat("Two objects trying to use vnum #%d", vnum));
@@ -38,7 +38,7 @@ void TAreaDocument::LoadObject(TObject* object, int16_t vnum, TByteInStream& in)
   // Value texts are made with the library current now; the writer turns
   // them back with the library current when it writes.
   TLibrary* library = AppLibrary();
-  object->item_type = arvel::Narrow16(fread_number(in, "Reading object item type"));
+  object->item_type = fread_number16(in, "Reading object item type");
   object->strType = library ? library->GetStringFromType(object->item_type) : std::string();
   object->extra_flags = fread_number(in, "Reading object extra flags");
   object->wear_flags = fread_number(in, "Reading object wear position bits");
@@ -49,7 +49,7 @@ void TAreaDocument::LoadObject(TObject* object, int16_t vnum, TByteInStream& in)
                                            sizeof listName))
       object->value[slot] = listName;
     else
-      object->value[slot] = arvel::StrFormat("%d", value);
+      object->value[slot] = std::to_string(value);
   }
   object->weight = fread_number(in, "Reading object weight");
   object->cost = fread_number(in, "Ignoring object cost");
@@ -66,8 +66,8 @@ void TAreaDocument::LoadObject(TObject* object, int16_t vnum, TByteInStream& in)
     char letter = fread_letter(in);
     if (letter == 'A') {
       auto apply = std::make_unique<TAffect>();
-      apply->location = arvel::Narrow16(fread_number(in, "Reading object apply location"));
-      apply->modifier = arvel::Narrow16(fread_number(in, "Reading object apply amount"));
+      apply->location = fread_number16(in, "Reading object apply location");
+      apply->modifier = fread_number16(in, "Reading object apply amount");
       object->affected.push_back(apply.release());
     } else if (letter == 'E') {
       auto extra = std::make_unique<TExtraDescr>();

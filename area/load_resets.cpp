@@ -2,6 +2,7 @@
 // exits, objects and mobile resets it concerns.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "area/area_document.h"
 #include "area/mob_reset.h"
@@ -29,7 +30,7 @@ bool AskYesNo(const std::string& text) {
 }  // namespace
 
 void TAreaDocument::load_resets(TByteInStream& in) {
-  if (name.empty()) SyntaxError(&in, "Loading resets", "There must be an #AREA section before the #RESETS section");
+  if (!AreaSectionRead) SyntaxError(&in, "Loading resets", "There must be an #AREA section before the #RESETS section");
   TMobReset* current = nullptr;  // the last 'M' line; owned by TheResets
   for (;;) {
     char c = fread_letter(in);
@@ -50,12 +51,12 @@ void TAreaDocument::load_resets(TByteInStream& in) {
     } else {
       line->command = c;
       fread_number(in, "Ignoring reset if-flag");
-      line->arg1 = arvel::Narrow16(fread_number(in, "Reading reset arg1"));
-      line->arg2 = arvel::Narrow16(fread_number(in, "Reading reset arg2"));
+      line->arg1 = fread_number16(in, "Reading reset arg1");
+      line->arg2 = fread_number16(in, "Reading reset arg2");
       if (c == 'G' || c == 'R' || c == 'C' || c == 'F')
         line->arg3 = 0;
       else
-        line->arg3 = arvel::Narrow16(fread_number(in, "Reading reset arg3"));
+        line->arg3 = fread_number16(in, "Reading reset arg3");
       line->comment = fread_to_eol(in);
       // An equipment line before the first 'M' line of its section belongs
       // to no mobile reset: marked, so the writer keeps it where it stands.
@@ -67,26 +68,10 @@ void TAreaDocument::load_resets(TByteInStream& in) {
           if (current) current->Inventory.push_back(line.get());
           break;
         case 'D':
-          if (TRoom* room = get_room_index(line->arg1)) {
-            if (line->arg2 < 0 || line->arg2 > 5)
-              SyntaxError(&in, "Reading D reset",
-                          arvel::StrFormat("%s: Door reset specifies invalid door %d.", RoomLine(*room).c_str(),
-                                           line->arg2));
-            const char* direction = kDirectionName[line->arg2];
-            if (line->arg3 < 0 || line->arg3 > 2)
-              SyntaxError(&in, "Checking for valid door position",
-                          arvel::StrFormat("%s: %s door is set into invalid position %d.  Make it a door?",
-                                           RoomLine(*room).c_str(), direction, line->arg3));
-            TExit& exit = room->exit[line->arg2];
-            if (!(exit.exit_info & 0x1) &&
-                AskYesNo(arvel::StrFormat("%s: %s door is set into position, but isn't a door.  Make it a door?",
-                                          RoomLine(*room).c_str(), direction))) {
-              exit.exit_info = 0x1;
-              room->is_exit[line->arg2] = 1;
-            }
-            exit.InitialPosition = line.get();
-            exit.nInitialPosition = line->arg3;
-          }
+          if (TRoom* room = get_room_index(line->arg1))
+            SetDoorReset(*room, *line, &in);
+          else
+            LateDoorResets.push_back(line.get());
           break;
         case 'E':
           if (TObject* object = get_obj_index(line->arg1)) object->count = line->arg2;
@@ -119,4 +104,39 @@ void TAreaDocument::load_resets(TByteInStream& in) {
     TheResets.push_back(line.release());
   }
   if (current) TheMobResets.push_back(current);
+}
+
+void TAreaDocument::SetDoorReset(TRoom& room, TReset& line, TByteInStream* in) {
+  if (line.arg2 < 0 || line.arg2 > 5)
+    SyntaxError(in, "Reading D reset",
+                arvel::StrFormat("%s: Door reset specifies invalid door %d.", RoomLine(room).c_str(), line.arg2));
+  const char* direction = kDirectionName[line.arg2];
+  if (line.arg3 < 0 || line.arg3 > 2)
+    SyntaxError(in, "Checking for valid door position",
+                arvel::StrFormat("%s: %s door is set into invalid position %d.  Make it a door?",
+                                 RoomLine(room).c_str(), direction, line.arg3));
+  TExit& exit = room.exit[line.arg2];
+  if (!(exit.exit_info & 0x1) &&
+      AskYesNo(arvel::StrFormat("%s: %s door is set into position, but isn't a door.  Make it a door?",
+                                RoomLine(room).c_str(), direction))) {
+    exit.exit_info = 0x1;
+    room.is_exit[line.arg2] = 1;
+  }
+  exit.InitialPosition = &line;
+  exit.nInitialPosition = line.arg3;
+}
+
+void TAreaDocument::SetLateDoorResets() {
+  // The save writes the rooms before the resets: such a line then finds its
+  // room while it is read. It is checked and linked here the same way, so the
+  // save reads back as this file did.
+  std::vector<TReset*> lines;
+  lines.swap(LateDoorResets);
+  for (TReset* line : lines) {
+    if (TRoom* room = get_room_index(line->arg1)) {
+      szSection = "RESETS";
+      szLastSuccess = "<none>";
+      SetDoorReset(*room, *line, nullptr);
+    }
+  }
 }

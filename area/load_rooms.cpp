@@ -19,11 +19,11 @@ int16_t LockCodeToExitInfo(int32_t code) {
 }  // namespace
 
 void TAreaDocument::load_rooms(TByteInStream& in, TAreaApp::currMode) {
-  if (name.empty())
+  if (!AreaSectionRead)
     SyntaxError(&in, "Reading #ROOMS", "There must be an #AREA section before the #ROOMS section");
   for (;;) {
     if (fread_letter(in) != '#') SyntaxError(&in, "Looking for a room", "Room did not begin with # character");
-    int16_t vnum = arvel::Narrow16(fread_number(in, "Reading room VNUM"));
+    int16_t vnum = fread_vnum(in, "Reading room VNUM");
     if (vnum == 0) return;
     if (get_room_index(vnum)) SyntaxError(&in, "Reading rooms", arvel::StrFormat("Room vnum #%d duplicated", vnum));
 
@@ -33,7 +33,7 @@ void TAreaDocument::load_rooms(TByteInStream& in, TAreaApp::currMode) {
     room->description = fread_string(in, "Reading room description");
     fread_number(in, "Ignoring room area number");
     room->room_flags = fread_number(in, "Reading room flags");
-    room->sector_type = arvel::Narrow16(fread_number(in, "Reading room sector type"));
+    room->sector_type = fread_number16(in, "Reading room sector type");
     for (int door = 0; door < TRoom::nDirections; ++door) room->is_exit[door] = 0;
 
     for (bool complete = false; !complete;) {
@@ -44,7 +44,7 @@ void TAreaDocument::load_rooms(TByteInStream& in, TAreaApp::currMode) {
           complete = true;
           break;
         case 'D': {
-          int16_t door = arvel::Narrow16(fread_number(in, "Reading door number"));
+          int16_t door = fread_number16(in, "Reading door number");
           if (door < 0 || door > 5)
             SyntaxError(&in, "Reading exit", arvel::StrFormat("Room vnum #%d has bad door number", vnum));
           room->is_exit[door] = 1;
@@ -53,8 +53,8 @@ void TAreaDocument::load_rooms(TByteInStream& in, TAreaApp::currMode) {
           exit.keyword = fread_string(in, "Reading exit keyword");
           exit.exit_info = 0;
           int32_t lock = fread_number(in, "Reading 'locks' value");
-          exit.key = arvel::Narrow16(fread_number(in, "Reading door key vnum"));
-          exit.vnum = arvel::Narrow16(fread_number(in, "Reading exit 'to room'"));
+          exit.key = fread_number16(in, "Reading door key vnum");
+          exit.vnum = fread_number16(in, "Reading exit 'to room'");
           exit.exit_info = LockCodeToExitInfo(lock);
           break;
         }
@@ -85,14 +85,12 @@ void TAreaDocument::ReadTextFlags(TByteInStream& in, TRoom& room) {
   // The lines after a "T" (the first is the rest of the "T" line), kept raw
   // and whole, up to a line that begins with "S" or "s" alone.
   for (;;) {
-    std::string line;
     int c = in.get();
     if (c == TByteInStream::End) SyntaxError(&in, "Reading textflags", "Unexpected End of File");
-    while (c != TByteInStream::End && c != '\n') {
-      line += static_cast<char>(c);
-      c = in.get();
+    if (c != '\n') {
+      room.textflags += static_cast<char>(c);
+      c = in.AppendUntil(room.textflags, [](int byte) { return byte == '\n'; });
     }
-    room.textflags += line;
     room.textflags += '\n';
     if (c == TByteInStream::End) continue;  // the next read reports the end
     int first = in.peek();

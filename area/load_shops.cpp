@@ -11,13 +11,13 @@
 void TAreaDocument::load_shops(TByteInStream& in) {
   for (;;) {
     auto shop = std::make_unique<TShopData>(this);
-    shop->keeper = arvel::Narrow16(fread_number(in, "Reading shopkeeper vnum"));
+    shop->keeper = fread_number16(in, "Reading shopkeeper vnum");
     if (shop->keeper == 0) return;
-    for (int16_t& type : shop->buy_type) type = arvel::Narrow16(fread_number(in, "Reading shopkeeper trade types"));
-    shop->profit_buy = arvel::Narrow16(fread_number(in, "Reading shopkeeper profit buy %"));
-    shop->profit_sell = arvel::Narrow16(fread_number(in, "Reading shopkeeper profit sell %"));
-    shop->open_hour = arvel::Narrow16(fread_number(in, "Reading shopkeeper open hour"));
-    shop->close_hour = arvel::Narrow16(fread_number(in, "Reading shopkeeper close hour"));
+    for (int16_t& type : shop->buy_type) type = fread_number16(in, "Reading shopkeeper trade types");
+    shop->profit_buy = fread_number16(in, "Reading shopkeeper profit buy %");
+    shop->profit_sell = fread_number16(in, "Reading shopkeeper profit sell %");
+    shop->open_hour = fread_number16(in, "Reading shopkeeper open hour");
+    shop->close_hour = fread_number16(in, "Reading shopkeeper close hour");
     shop->comment = fread_to_eol(in);
     if (TMobile* keeper = get_mob_index(shop->keeper)) keeper->pShop = shop.get();
     TheShops.push_back(shop.release());
@@ -32,8 +32,8 @@ void TAreaDocument::load_specials(TByteInStream& in) {
         fread_to_eol(in);
         break;
       case 'M': {
-        int32_t vnum = fread_number(in, "Reading mob vnum");
-        if (TMobile* mobile = get_mob_index(arvel::Narrow16(vnum))) {
+        int16_t vnum = fread_number16(in, "Reading mob vnum");
+        if (TMobile* mobile = get_mob_index(vnum)) {
           mobile->spec_fun = fread_word(in, "Reading spec-fun name");
           mobile->spec_comment = fread_to_eol(in);
         } else {

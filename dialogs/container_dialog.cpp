@@ -67,7 +67,7 @@ void TContainerDialog::CmAddItem() {
   reset.arg1 = v;
   reset.arg2 = 100;
   reset.arg3 = TheContainer->vnum;
-  reset.comment = object->short_descr + " to container " + TheContainer->name;
+  reset.comment = arvel::OneLine(object->short_descr + " to container " + TheContainer->name);
   AreaDoc->SaveReset(reset, -1);
   int line = Contents->AddString(arvel::dialogs::RecordLine(*object));
   if (line >= 0) {

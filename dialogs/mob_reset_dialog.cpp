@@ -217,7 +217,7 @@ void TMobResetDialog::SaveTransfer() {
   if (WorkReset.comment.empty()) {
     const TMobile* mobile = doc->get_mob_index(WorkReset.arg1);
     const TRoom* room = doc->get_room_index(WorkReset.arg3);
-    if (mobile && room) WorkReset.comment = mobile->short_descr + " to " + room->name;
+    if (mobile && room) WorkReset.comment = arvel::OneLine(mobile->short_descr + " to " + room->name);
   }
   doc->SaveMobReset(WorkReset, nIndex);
 }

@@ -408,6 +408,9 @@ int16_t TObjDialog::TypeOfName(const std::string& name) const {
 }
 
 bool TObjDialog::SaveTransfer() {
+  // The type name as typed decides, also when OK came without the edit
+  // losing the focus (Enter): the rows follow it before the values are read.
+  CmOtherTextKillFocus();
   if (!SaveValues()) return false;
   const X& x = TObjDialogData;
   WorkObj.name = arvel::FromField(x.NameList, WorkObj.name);

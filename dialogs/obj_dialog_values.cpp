@@ -47,6 +47,14 @@ int32_t ValueOf(const item_spaff (&table)[N], int row, int32_t none) {
   return row >= 0 && row < N ? table[row].value : none;
 }
 
+// A copy of the library to edit in a dialog. It starts unchanged, whatever
+// the library's own state, so that it reports only what the dialog changed.
+TObjTypeLibrary WorkingCopy(const TObjTypeLibrary& library) {
+  TObjTypeLibrary copy(library);
+  copy.m_fDirty = 0;
+  return copy;
+}
+
 }  // namespace
 
 void TObjDialog::SetPrompts() {
@@ -148,7 +156,7 @@ void TObjDialog::AddFlag(int slot) {
   char text[128];
   Value[slot]->GetText(text, sizeof text);
   int32_t flags = Str2Flag(text);
-  TObjTypeLibrary copy(*library);
+  TObjTypeLibrary copy = WorkingCopy(*library);
   std::string category = library->GetPromptText(m_strType, slot);
   TFlagDialog picker(this, &copy, category.c_str(), &flags, Mode());
   if (picker.Execute() != IDOK) return;
@@ -159,7 +167,7 @@ void TObjDialog::AddFlag(int slot) {
 void TObjDialog::CmCustomize() {
   auto* library = dynamic_cast<TObjTypeLibrary*>(m_Library);
   if (!library) return;
-  TObjTypeLibrary copy(*library);
+  TObjTypeLibrary copy = WorkingCopy(*library);
   TCustObjectDialog definition(this, m_strType, copy);
   if (definition.Execute() != IDOK || !copy.IsDirty()) return;
   *library = copy;

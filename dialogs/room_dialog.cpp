@@ -219,6 +219,7 @@ TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId r
     ModifiedRooms[d] = nullptr;
     fDeletedOtherSide[d] = 0;
   }
+  if (nIndex == -1) RememberResetsBeforeNewRoom();
   LoadTransfer();
   for (int i = 0; i < nSectors; ++i) hSectorIcons[i] = new TIcon(1010 + i);
   for (int i = 0; i < 4; ++i) hDoorIcons[i] = new TIcon(1600 + i);
@@ -237,8 +238,7 @@ TRoomDialog::~TRoomDialog() {
   for (TIcon* icon : hDoorIcons) delete icon;
   // A new room shown when the dialog went without OK or Cancel belongs to
   // nobody else.
-  if (nIndex == -1 && TheActualRoom && TAreaDocument::BeingAdded == TheActualRoom)
-    TAreaDocument::DiscardNewRoom(TheActualRoom);
+  if (nIndex == -1 && TheActualRoom && TAreaDocument::BeingAdded == TheActualRoom) DiscardShownNewRoom();
 }
 
 void TRoomDialog::LoadTransfer() {
@@ -324,11 +324,14 @@ void TRoomDialog::CmOk() {
 }
 
 void TRoomDialog::CmCancel() {
-  if (nIndex == -1 && TheActualRoom) {
-    TAreaDocument::DiscardNewRoom(TheActualRoom);
-    TheActualRoom = nullptr;
-  }
+  if (nIndex == -1 && TheActualRoom) DiscardShownNewRoom();
   TDialog::CmCancel();
+}
+
+void TRoomDialog::DiscardShownNewRoom() {
+  DeleteResetsOfNewRoom();
+  TAreaDocument::DiscardNewRoom(TheActualRoom);
+  TheActualRoom = nullptr;
 }
 
 void TRoomDialog::CmHelp() { TEditorApp::HelpContext(ResourceId); }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <unordered_set>
 
 #include "area/exit.h"
 #include "area/room.h"
@@ -156,6 +158,16 @@ class TRoomDialog : public TDialog {
   // The shown exit's door bits as the four boxes have them.
   int16_t DoorBits(int16_t exitInfo) const;
   void ShowDoorIcon(int position);
+
+  // The reset lines of the area when the new room shown was made: lines that
+  // join them while it is shown were added for it (removed records are kept
+  // by the document, so no new line can take an old one's address).
+  std::optional<std::unordered_set<const TReset*>> ResetsBeforeNewRoom;
+  void RememberResetsBeforeNewRoom();
+  // Deletes the resets added for the new room shown, each with its notice.
+  void DeleteResetsOfNewRoom();
+  // Deletes the new room shown, with the resets added for it.
+  void DiscardShownNewRoom();
 };
 
 extern TRoomDialogXfer TRoomDialogData;

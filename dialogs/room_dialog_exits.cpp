@@ -44,7 +44,7 @@ std::string DoorComment(const std::string& roomName, int position, int direction
   std::string comment = "; " + roomName;
   if (position >= 0 && position < 3) comment += szAction[position];
   comment += szDir[direction];
-  return comment;
+  return arvel::OneLine(comment);
 }
 
 int16_t SetBit(int16_t value, int16_t bit, bool on) {
@@ -206,6 +206,7 @@ void TRoomDialog::CmWalkCreate() {
     return;
   }
   nIndex = -1;
+  RememberResetsBeforeNewRoom();
   LoadAnotherRoom(room);
 
   int b = TAreaDocument::rev_dir[a];
@@ -319,7 +320,7 @@ bool TRoomDialog::PrepareRandomReset(TReset& prepared, int& index, int16_t& coun
     prepared.command = 'R';
     prepared.arg1 = WorkRoom.vnum;
     prepared.arg3 = 0;
-    prepared.comment = "; Randomize " + WorkRoom.name;
+    prepared.comment = arvel::OneLine("; Randomize " + WorkRoom.name);
     index = -1;
     return true;
   }

@@ -49,11 +49,16 @@ void TRoomDialog::CmAddMobReset() {
   std::unique_ptr<TMobReset> reset(AreaDoc->MakeNewMobReset());
   reset->arg3 = WorkRoom.vnum;
   size_t count = TheActualRoom->MobResets.size();
+  size_t inArea = AreaDoc->TheMobResets.size();
   {
     TMobResetDialog dialog(this, reset.get(), 0, -1, TMobResetDialog::ResourceId);
     dialog.Execute();
   }
   reset.reset();
+  // The document files a new reset under a stored room only: a new room
+  // shown takes it into its own list.
+  if (nIndex == -1 && TheActualRoom->MobResets.size() == count && AreaDoc->TheMobResets.size() > inArea)
+    TheActualRoom->MobResets.push_back(AreaDoc->TheMobResets.back());
   if (TheActualRoom->MobResets.size() == count) return;
   TMobReset* added = TheActualRoom->MobResets.back();
   int line = MobList->AddString(LineOrVnum(AreaDoc->get_mob_index(added->arg1), added->arg1));
@@ -90,6 +95,7 @@ void TRoomDialog::CmDelMobReset() {
     return;
   }
   AreaDoc->DeleteItem(6, index);
+  if (nIndex == -1) std::erase(TheActualRoom->MobResets, reset);  // no stored room lists it
   if (static_cast<size_t>(sel) < WorkRoom.MobResets.size()) WorkRoom.MobResets.erase(WorkRoom.MobResets.begin() + sel);
   arvel::dialogs::DeleteListLine(*MobList, sel);
 }
@@ -108,7 +114,7 @@ void TRoomDialog::CmAddObj() {
   reset.arg1 = v;
   reset.arg2 = 100;
   reset.arg3 = WorkRoom.vnum;
-  reset.comment = object->short_descr + " to " + WorkRoom.name;
+  reset.comment = arvel::OneLine(object->short_descr + " to " + WorkRoom.name);
   TReset* stored = AreaDoc->SaveReset(reset, -1);
   WorkRoom.ObjResets.push_back(stored);
   int line = ObjList->AddString(RecordLine(*object));
@@ -185,4 +191,26 @@ void TRoomDialog::CmIsContainer() {
     container = object && object->item_type == kContainerType;
   }
   ObjectContents->EnableWindow(container);
+}
+
+void TRoomDialog::RememberResetsBeforeNewRoom() {
+  ResetsBeforeNewRoom.emplace(AreaDoc->TheResets.begin(), AreaDoc->TheResets.end());
+}
+
+void TRoomDialog::DeleteResetsOfNewRoom() {
+  if (!ResetsBeforeNewRoom) return;
+  const std::unordered_set<const TReset*>& before = *ResetsBeforeNewRoom;
+  auto added = [&before](const TReset* line) { return before.count(line) == 0; };
+  // Mobile resets first, so that their equipment goes with them.
+  for (;;) {
+    auto at = std::find_if(AreaDoc->TheMobResets.begin(), AreaDoc->TheMobResets.end(), added);
+    if (at == AreaDoc->TheMobResets.end()) break;
+    AreaDoc->DeleteItem(6, static_cast<int>(at - AreaDoc->TheMobResets.begin()));
+  }
+  for (;;) {
+    auto at = std::find_if(AreaDoc->TheResets.begin(), AreaDoc->TheResets.end(), added);
+    if (at == AreaDoc->TheResets.end()) break;
+    AreaDoc->DeleteItem(5, static_cast<int>(at - AreaDoc->TheResets.begin()));
+  }
+  ResetsBeforeNewRoom.reset();
 }

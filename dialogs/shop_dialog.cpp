@@ -53,16 +53,18 @@ TShopDialog::TShopDialog(TWindow* parent, TAreaDocument* doc, TShopData* shop, i
     for (int type = 0; type < kNumItemTypes; ++type)
       x.Buy[i].AddStringItem(szItemTypes[type], static_cast<TItemData>(type), type == WorkShop.buy_type[i]);
   }
+  commentMade_ = WorkShop.comment.empty();
   if (!WorkShop.comment.empty()) {
     shownComment_ = arvel::SkipLeadingBlanks(WorkShop.comment);
   } else if (const TMobile* keeper = AreaDoc->get_mob_index(WorkShop.keeper)) {
-    shownComment_ = keeper->short_descr;
+    shownComment_ = arvel::OneLine(keeper->short_descr);
   } else {
     shownComment_ = "(mobile is from another zone)";
   }
   arvel::ToField(x.Comment, shownComment_);
 
   OnCommand(kHelp, &TShopDialog::CmHelp);
+  OnNotify(kKeeper, CBN_SELCHANGE, &TShopDialog::CmKeeperChanged);
 }
 
 TShopDialog::~TShopDialog() = default;
@@ -70,6 +72,17 @@ TShopDialog::~TShopDialog() = default;
 void TShopDialog::SetupWindow() {
   TDialog::SetupWindow();
   if (fLockKeeper == 1) Keeper->EnableWindow(false);
+  if (commentMade_) madeText_ = Comment->GetText();
+}
+
+void TShopDialog::CmKeeperChanged() {
+  if (!commentMade_ || Comment->GetText() != madeText_) return;  // the user's own comment stays
+  int sel = Keeper->GetSelIndex();
+  const TMobile* keeper = sel >= 0 ? AreaDoc->get_mob_index(ItemDataVnum(Keeper->GetItemData(sel))) : nullptr;
+  if (!keeper) return;
+  shownComment_ = keeper->short_descr;
+  Comment->SetText(arvel::FieldCut(shownComment_, sizeof TShopDialogData.Comment));
+  madeText_ = Comment->GetText();
 }
 
 void TShopDialog::CmOk() {

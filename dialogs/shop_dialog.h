@@ -50,6 +50,7 @@ class TShopDialog : public TDialog {
   void SetupWindow() override;
   void CmOk() override;
   void CmHelp();
+  void CmKeeperChanged();
 
  protected:
   TShopData* TheShop;
@@ -67,6 +68,10 @@ class TShopDialog : public TDialog {
 
  private:
   std::string shownComment_;  // the comment as shown, before its field's cut
+  // Whether the comment shown is the dialog's own (the shop had none), and
+  // the text its edit showed for it; it follows the keeper until typed over.
+  bool commentMade_ = false;
+  std::string madeText_;
 };
 
 // Opens kind 4 (shops) of EditItem in TShopDialog with the keeper free.

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang) in build/sanitize, runs them all, and fails on any sanitizer report.
+# (clang) in build/sanitize, runs them all, and fails on any sanitizer report;
+# then builds and runs them all again optimised with g++ in build/release-gcc.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh
@@ -23,4 +24,10 @@ if sanitizer_report; then
   echo "A sanitizer reported an error: see build/sanitize/Testing/Temporary/LastTest.log"
   status=1
 fi
+# The same tests built optimised with the other compiler (g++, Release, no
+# sanitizers) in build/release-gcc: a test that holds in one build only fails.
+cmake -S . -B build/release-gcc -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_COMPILER=g++ -DARVEL_SANITIZE=OFF -DARVEL_FUZZ=OFF
+cmake --build build/release-gcc
+(cd build/release-gcc && ctest --output-on-failure -j2 --timeout 900) || status=$?
 exit $status

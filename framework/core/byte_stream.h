@@ -1,37 +1,71 @@
-// Byte streams without newline translation. The input stream holds a whole file
-// in memory; the output streams write to a string or (through TSafeFileOut) a file.
+// Byte streams without newline translation. The input stream reads a file a
+// block at a time; the output streams write to a string or (through
+// TSafeFileOut) a file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Input over bytes held in memory, with the binary-stream semantics the reader
-// relies on: get, peek, put back the last byte, tell, seek, and the states
-// end-of-file, failed and broken.
+// Input of bytes with the binary-stream semantics the reader relies on: get,
+// peek, put back the last byte, tell, seek, and the states end-of-file, failed
+// and broken. The bytes are either given whole or read from a file a block at
+// a time, so a large file never stands in memory twice.
 class TByteInStream {
  public:
   static constexpr int End = -1;
 
-  explicit TByteInStream(std::string bytes) : data_(std::move(bytes)) {}
+  explicit TByteInStream(std::string bytes);
+  ~TByteInStream();
+  TByteInStream(const TByteInStream&) = delete;
+  TByteInStream& operator=(const TByteInStream&) = delete;
 
-  // Reads a regular file whole. Returns null when the path is not a regular
-  // file or cannot be read (a device or pipe is never opened).
-  static std::unique_ptr<TByteInStream> OpenFile(const std::string& path);
+  static constexpr uint64_t kNoLimit = UINT64_MAX;
+
+  // Opens a regular file for reading. Returns null when the path is not a
+  // regular file, cannot be opened (a device or pipe is never opened) or holds
+  // more than `limit` bytes; more than `limit` is never read (a file that
+  // grows past it reads as broken).
+  static std::unique_ptr<TByteInStream> OpenFile(const std::string& path, uint64_t limit = kNoLimit);
+  // The size of a regular file; none when the path names no regular file.
+  static std::optional<uint64_t> RegularFileSize(const std::string& path);
 
   // The next byte as 0..255, or End (which also sets the end-of-file and failed
   // states). A failed or broken stream gives End.
-  int get();
+  int get() {
+    if (next_ != end_) {
+      lastWasByte_ = true;
+      return static_cast<unsigned char>(*next_++);
+    }
+    return Underflow();
+  }
   // The next byte without consuming it, or End (no state change).
-  int peek() const;
+  int peek() { return next_ != end_ ? static_cast<unsigned char>(*next_) : PeekSlow(); }
   // Steps back over the last byte consumed. Putting back after End, or at the
   // start, changes nothing.
   void putback();
+  // Appends to `out` the bytes before the first one for which `stop(byte)`
+  // holds, consumes them and returns that byte as get() would (End at the end
+  // of the bytes). Like a loop of get() calls, only faster.
+  template <class Stop>
+  int AppendUntil(std::string& out, Stop stop) {
+    for (;;) {
+      const char* from = next_;
+      while (next_ != end_ && !stop(static_cast<unsigned char>(*next_))) ++next_;
+      if (next_ != from) {
+        out.append(from, static_cast<size_t>(next_ - from));
+        lastWasByte_ = true;
+      }
+      if (next_ != end_) return get();
+      if (peek() == End) return get();
+    }
+  }
   // Current position (bytes consumed), or -1 when failed or broken.
   long tellg() const;
-  // Moves to an absolute position (clamped to the data); fails on a failed stream.
+  // Moves to an absolute position (clamped to the bytes); fails on a failed stream.
   void seekg(long position);
   // Clears end-of-file and failed (never broken).
   void clear();
@@ -41,18 +75,31 @@ class TByteInStream {
   bool bad() const { return bad_; }
   bool good() const { return !eof_ && !fail_ && !bad_; }
   // Marks the stream broken, as a read error of the device would.
-  void SetBroken() { bad_ = true; }
+  void SetBroken();
 
   // The 1-based number of the line that holds the byte before `position`
-  // (an LF belongs to the line it ends); 0 when position is 0.
+  // (an LF belongs to the line it ends); 0 when position is 0. Counts from the
+  // start of the bytes again, so it is meant for error reports.
   int LineOfPosition(long position) const;
 
-  size_t size() const { return data_.size(); }
-  const std::string& bytes() const { return data_; }
-
  private:
-  std::string data_;
-  size_t pos_ = 0;
+  TByteInStream(int fd, size_t size, uint64_t limit);
+  // Makes further bytes available at next_; false at the end or on a read error.
+  bool Refill();
+  int Underflow();
+  int PeekSlow();
+  // The limit of the fast paths: the window's end while the stream is good,
+  // else next_, so every read takes the slow path.
+  void SetLimit() { end_ = fail_ || bad_ ? next_ : limit_; }
+
+  std::string window_;  // the bytes given, or the block of the file read last
+  int fd_ = -1;         // the file read, or -1 when the bytes were given
+  size_t size_ = 0;     // bytes in all
+  uint64_t readLimit_ = kNoLimit;  // bytes a file may give
+  size_t base_ = 0;     // position of window_[0]
+  const char* next_ = nullptr;
+  const char* end_ = nullptr;
+  const char* limit_ = nullptr;  // end of the valid bytes of window_
   bool lastWasByte_ = false;
   bool eof_ = false;
   bool fail_ = false;

@@ -136,8 +136,11 @@ TDocument* TDocManager::DropFile(const std::string& path) {
 
 bool TDocManager::FlushDoc(TDocument& doc) {
   if (!doc.IsDirty()) return true;
-  int answer = PostDocError("The document has been changed.\n\nDo you want to save the changes?",
-                            MB_YESNOCANCEL | MB_ICONQUESTION);
+  // The question names its document, whose view the user sees while asked.
+  ShowDocument(doc);
+  std::string caption = doc.GetTitle().empty() ? std::string("Untitled") : doc.GetTitle();
+  int answer = Services().MessageBox("The document has been changed.\n\nDo you want to save the changes?", caption,
+                                     MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDNO) return true;
   if (answer != IDYES) return false;
   if (!doc.HasDocPath()) {

@@ -57,9 +57,12 @@ class TDocManager {
 
   // The open document with this path (compared in canonical form), or null.
   TDocument* FindDocument(const std::string& path) const;
-  // The save question for a changed document: Yes saves (false when saving
-  // fails), No closes without saving, Cancel refuses.
+  // The save question for a changed document, captioned with its title:
+  // Yes saves (false when saving fails), No closes without saving, Cancel
+  // refuses.
   virtual bool FlushDoc(TDocument& doc);
+  // Brings a view of the document to the front (the window layer does it).
+  virtual void ShowDocument(TDocument& doc) {}
   // Asks every changed document its save question once; false when one refused.
   bool FlushAll();
   // Closes every view of a document (the document goes with its last view).

@@ -3,7 +3,7 @@
 std::unique_ptr<TByteInStream> TFileDocument::InStream(int, const char* name) {
   std::string path = name ? std::string(name) : GetDocPath();
   if (path.empty()) return nullptr;
-  return TByteInStream::OpenFile(path);
+  return TByteInStream::OpenFile(path, readLimit_);
 }
 
 std::unique_ptr<TSafeFileOut> TFileDocument::OutStream(int, const char* name) {

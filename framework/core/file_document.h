@@ -11,7 +11,8 @@ class TFileDocument : public TDocument {
  public:
   explicit TFileDocument(TDocument* parent = nullptr) : TDocument(parent) {}
 
-  // The whole file, or null when the path is not a readable regular file.
+  // The whole file, or null when the path is not a readable regular file or
+  // holds more than the read limit.
   virtual std::unique_ptr<TByteInStream> InStream(int mode, const char* name = nullptr);
   // A safe writer for the document's path (see TSafeFileOut), or null when the
   // document has no path or the file cannot be created.
@@ -19,4 +20,11 @@ class TFileDocument : public TDocument {
 
   bool Open(int mode, const char* path = nullptr) override;
   bool Close() override { return true; }
+
+ protected:
+  // The most bytes InStream reads; a larger file is not read.
+  void SetReadLimit(uint64_t bytes) { readLimit_ = bytes; }
+
+ private:
+  uint64_t readLimit_ = TByteInStream::kNoLimit;
 };

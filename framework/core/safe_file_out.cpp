@@ -44,23 +44,56 @@ bool PathExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// A name a save may put a file under: free, or a regular file (no folder,
+// link or device) whose permission bits let this process write it. Root may
+// write anything, so a file nobody may write stays too.
+bool Replaceable(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 &&
+         ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Creates a new empty file with a unique hidden name beside `path`; returns
+// its descriptor (-1 on failure) and sets `name`.
+int CreateBeside(const std::string& path, std::string& name) {
+  std::string folder = FolderOf(path);
+  std::string pattern = folder + "." + path.substr(folder.size()) + ".arvel-XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  int fd = ::mkstemp(buffer.data());
+  if (fd >= 0) name = buffer.data();
+  return fd;
+}
+
+// The error of a link that the file system cannot make at all.
+bool LinksImpossible(int error) {
+  return error == EPERM || error == EMLINK || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS ||
+         error == EXDEV;
+}
+
+// Makes a rename in the folder of `path` durable.
+void SyncFolder(const std::string& path) {
+  std::string folder = FolderOf(path);
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // some file systems refuse: the rename stands either way
+  ::close(fd);
+}
+
 }  // namespace
 
 void TSafeFileOut::SetFaultHookForTesting(FaultHook hook) { Hook() = std::move(hook); }
 
 TSafeFileOut::TSafeFileOut(const std::string& path, bool durable)
     : target_(ResolveTarget(path)), durable_(durable) {
-  if (Fails(Step::Create)) return;
-  size_t slash = target_.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
-  std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-  std::string pattern = folder + "." + base + ".arvel-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return;
-  fd_ = fd;
-  temp_ = name.data();
+  if (Fails(Step::Create) || !Replaceable(target_)) return;
+  fd_ = CreateBeside(target_, temp_);
 }
 
 TSafeFileOut::~TSafeFileOut() {
@@ -76,15 +109,15 @@ void TSafeFileOut::Discard() {
 
 void TSafeFileOut::write(const char* data, size_t size) {
   if (!good() || size == 0) return;
-  if (Fails(Step::Write)) {
-    failed_ = true;
-    return;
-  }
   buffer_.append(data, size);
   if (buffer_.size() >= (1u << 16)) FlushBuffer();
 }
 
 bool TSafeFileOut::FlushBuffer() {
+  if (!buffer_.empty() && Fails(Step::Write)) {
+    failed_ = true;
+    return false;
+  }
   size_t done = 0;
   while (done < buffer_.size()) {
     ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
@@ -107,8 +140,16 @@ bool TSafeFileOut::Finish(const std::string& backupPath) {
     return false;
   }
   struct stat old {};
-  bool hadOld = ::stat(target_.c_str(), &old) == 0;
+  bool hadOld = ::lstat(target_.c_str(), &old) == 0;
+  bool backup = hadOld && !backupPath.empty() && backupPath != target_;
+  if (!Replaceable(target_) || (backup && !Replaceable(backupPath))) {
+    Discard();
+    return false;
+  }
   if (hadOld) {
+    // The old file's owner and group where the process may (else its group
+    // alone), then its permissions.
+    if (::fchown(fd_, old.st_uid, old.st_gid) != 0) (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
     ::fchmod(fd_, old.st_mode & 07777);
   } else {
     mode_t mask = ::umask(0);
@@ -122,32 +163,51 @@ bool TSafeFileOut::Finish(const std::string& backupPath) {
     return false;
   }
 
-  // Keep the old backup aside until the new file stands, so a failure can put
-  // everything back.
-  bool movedOld = false;
-  std::string oldBackupAside;
-  if (hadOld && !backupPath.empty() && backupPath != target_) {
-    if (PathExists(backupPath)) {
-      oldBackupAside = backupPath + ".arvel-old";
-      if (::rename(backupPath.c_str(), oldBackupAside.c_str()) != 0) {
-        Discard();
-        return false;
-      }
-    }
-    if (Fails(Step::RenameOld) || ::rename(target_.c_str(), backupPath.c_str()) != 0) {
-      if (!oldBackupAside.empty()) ::rename(oldBackupAside.c_str(), backupPath.c_str());
+  // The old backup goes aside until the new file stands, so a failure can
+  // put everything back.
+  std::string aside;
+  if (backup && PathExists(backupPath)) {
+    int placeholder = CreateBeside(backupPath, aside);
+    if (placeholder >= 0) ::close(placeholder);
+    if (placeholder < 0 || ::rename(backupPath.c_str(), aside.c_str()) != 0) {
+      if (placeholder >= 0) ::unlink(aside.c_str());
       Discard();
       return false;
     }
-    movedOld = true;
+  }
+  auto restoreAside = [&] {
+    if (!aside.empty()) ::rename(aside.c_str(), backupPath.c_str());
+  };
+  // The old file becomes the backup. A second name for it keeps the file's
+  // own name in place until the new file replaces it in one step; where the
+  // file system has no links, the old file moves to the backup name first.
+  bool linked = false, moved = false;
+  if (backup) {
+    bool failed = Fails(Step::RenameOld);
+    if (!failed) {
+      bool noLinks = Fails(Step::Link);
+      if (!noLinks && ::link(target_.c_str(), backupPath.c_str()) == 0)
+        linked = true;
+      else if ((noLinks || LinksImpossible(errno)) && ::rename(target_.c_str(), backupPath.c_str()) == 0)
+        moved = true;
+      else
+        failed = true;
+    }
+    if (failed) {
+      restoreAside();
+      Discard();
+      return false;
+    }
   }
   if (Fails(Step::RenameNew) || ::rename(temp_.c_str(), target_.c_str()) != 0) {
-    if (movedOld) ::rename(backupPath.c_str(), target_.c_str());
-    if (!oldBackupAside.empty()) ::rename(oldBackupAside.c_str(), backupPath.c_str());
+    if (linked) ::unlink(backupPath.c_str());
+    if (moved) ::rename(backupPath.c_str(), target_.c_str());
+    restoreAside();
     Discard();
     return false;
   }
   temp_.clear();
-  if (!oldBackupAside.empty()) ::unlink(oldBackupAside.c_str());
+  if (durable_) SyncFolder(target_);
+  if (!aside.empty()) ::unlink(aside.c_str());
   return true;
 }

@@ -102,6 +102,7 @@ std::optional<TScriptedServices::Answer> TScriptedServices::Respond(Kind kind) {
 
 int TScriptedServices::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   calls_.push_back({Kind::MessageBox, text, caption, flags, 0});
+  if (OnMessageBox) OnMessageBox(calls_.back());
   auto a = Take(Kind::MessageBox, text, caption);
   return a ? a->id : IDCANCEL;
 }

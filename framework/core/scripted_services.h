@@ -58,6 +58,8 @@ class TScriptedServices : public TDesktopServices {
   // Receives a description of every unexpected prompt. Tests make it fail.
   std::function<void(const std::string&)> OnUnexpected;
   std::vector<std::string> unexpected;
+  // Called with each message box as it is asked, before it is answered.
+  std::function<void(const Call&)> OnMessageBox;
 
   // Clipboard contents and behaviour.
   std::string clipboard;

@@ -51,6 +51,9 @@ inline bool StrIEqual(std::string_view a, std::string_view b) { return StrICmp(a
 char AsciiLower(char c);
 char AsciiUpper(char c);
 
+// A text for a field written on one line: each CR and LF becomes a space.
+std::string OneLine(std::string_view text);
+
 // The blanks of the C locale's isspace.
 inline bool IsCBlank(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
 

@@ -15,6 +15,7 @@
 #include "framework/gui/mdi_child.h"
 #include "framework/gui/mdi_client.h"
 #include "framework/gui/mdi_doc_manager.h"
+#include "framework/gui/modal_runner.h"
 #include "framework/gui/printer_watch.h"
 #include "framework/gui/system_input.h"
 #include "framework/gui/window_styles.h"
@@ -176,16 +177,12 @@ int TApplication::BeginModal(TWindow* window) {
   ModalLoop loop;
   loop.window = window;
   loop.widget = window ? window->GetHandle() : nullptr;
-  if (loop.widget && loop.widget->isWindow()) {
-    bool visible = loop.widget->isVisible();
-    if (visible) loop.widget->hide();
-    loop.widget->setWindowModality(Qt::ApplicationModal);
-    loop.widget->show();
-  }
+  bool modal = loop.widget && loop.widget->isWindow();
+  if (modal) arvel::ShowModal(loop.widget);
   ModalLoop* outer = std::exchange(modalLoop_, &loop);
   loop.loop.exec();
   modalLoop_ = outer;
-  if (loop.widget) loop.widget->setWindowModality(Qt::NonModal);
+  if (modal) arvel::EndModalShow(loop.widget);
   return loop.result;
 }
 

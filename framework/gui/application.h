@@ -77,8 +77,9 @@ class TApplication {
   // The idle pass: the main window's decorations enable their commands.
   virtual bool IdleAction(long idleCount);
   // Runs the main loop until EndModal, for a window of the application's
-  // (not a dialog): its messages still pass ProcessAppMsg. The main window
-  // is disabled meanwhile.
+  // (not a dialog): its messages still pass ProcessAppMsg. The other windows
+  // take no input meanwhile; the window is hidden when the loop ends, and
+  // the others take input again.
   int BeginModal(TWindow* window);
   void EndModal(int result);
   bool InModalLoop() const { return modalLoop_ != nullptr; }

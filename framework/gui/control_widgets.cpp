@@ -11,10 +11,12 @@
 #include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 
 #include "framework/gui/cp1252.h"
+#include "framework/gui/error_report.h"
 #include "framework/gui/font.h"
 #include "framework/gui/icon.h"
 #include "framework/gui/window.h"
@@ -37,6 +39,7 @@ class TTabDelegate : public QStyledItemDelegate {
   explicit TTabDelegate(TGuiListBox* list) : QStyledItemDelegate(list), list_(list) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    list_->Line(index.row());  // a stale line is fetched again before it shows
     QString text = index.data(Qt::DisplayRole).toString();
     if (!text.contains('\t') || !(list_->winStyle & LBS_USETABSTOPS)) {
       QStyledItemDelegate::paint(painter, option, index);
@@ -258,6 +261,8 @@ void TGuiLineEdit::SetBytes(const std::string& bytes) {
   shownText_ = ToQt(bytes);
   QSignalBlocker block(this);
   setText(shownText_);
+  // A text the program gives shows from its first character, caret at the start.
+  setCursorPosition(0);
   validator_->Reset(text());
 }
 
@@ -348,6 +353,11 @@ void TGuiTextEdit::UserInsert(const QString& typed) {
   setTextCursor(cursor);
 }
 
+void TGuiTextEdit::SetReadOnlyWithCaret(bool readOnly) {
+  setReadOnly(readOnly);
+  if (readOnly) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 void TGuiTextEdit::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     if ((winStyle & ES_WANTRETURN) || (e->modifiers() & Qt::ControlModifier)) {
@@ -395,6 +405,31 @@ void TGuiTextEdit::focusOutEvent(QFocusEvent* e) {
   FocusOut(e->reason(), EN_KILLFOCUS);
 }
 
+TListLine::TListLine(const std::string& bytes, uint64_t round)
+    : bytes_(bytes), shown_(ToQt(bytes)), round_(round) {
+  setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+void TListLine::SetQuietly(const std::string& bytes, uint64_t round) {
+  round_ = round;
+  if (bytes == bytes_) return;
+  bytes_ = bytes;
+  shown_ = ToQt(bytes);
+}
+
+QVariant TListLine::data(int role) const {
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return shown_;
+  return QListWidgetItem::data(role);
+}
+
+void TListLine::setData(int role, const QVariant& value) {
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    shown_ = value.toString();
+    bytes_ = FromQt(shown_);
+  }
+  QListWidgetItem::setData(role, value);
+}
+
 TGuiListBox::TGuiListBox(QWidget* parent) : QListWidget(parent) {
   setUniformItemSizes(true);
   setTextElideMode(Qt::ElideNone);
@@ -404,6 +439,56 @@ TGuiListBox::TGuiListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 bool TGuiListBox::Notifies() const { return (winStyle & LBS_NOTIFY) != 0; }
+
+void TGuiListBox::MarkLinesStale() {
+  ++round_;
+  viewport()->update();
+}
+
+TListLine* TGuiListBox::Line(int row) {
+  auto* line = static_cast<TListLine*>(item(row));
+  if (!line || !source_ || line->Round() == round_) return line;
+  std::string text;
+  bool found = false;
+  GuardedCall([&] { found = source_(row, text); });
+  line->SetQuietly(found ? text : line->Bytes(), round_);
+  return line;
+}
+
+void TGuiListBox::SelectQuietly(int row) {
+  {
+    // The view would lay every line out to repaint the old and new selection.
+    QSignalBlocker quiet(selectionModel());
+    if (row < 0 || row >= count())
+      selectionModel()->clearSelection();
+    else
+      selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+  }
+  viewport()->update();
+  ScrollSoon();
+}
+
+void TGuiListBox::RemoveQuietly(int row) {
+  {
+    QSignalBlocker quiet(selectionModel());
+    delete takeItem(row);
+  }
+  viewport()->update();
+  ScrollSoon();
+}
+
+void TGuiListBox::ScrollSoon() {
+  if (scrollPending_) return;
+  scrollPending_ = true;
+  QTimer::singleShot(0, this, [this] { FlushScroll(); });
+}
+
+void TGuiListBox::FlushScroll() {
+  if (!scrollPending_) return;
+  scrollPending_ = false;
+  QModelIndex current = currentIndex();
+  if (current.isValid() && selectionModel()->isSelected(current)) scrollTo(current);
+}
 
 bool TGuiListBox::IsMultiple() const { return (winStyle & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
 
@@ -545,7 +630,7 @@ QWidget* CreateControlWidget(const TControlTemplate& control, QWidget* parent, T
     case TControlKind::Edit: {
       if (style & ES_MULTILINE) {
         auto* e = new TGuiTextEdit(parent);
-        e->setReadOnly((style & ES_READONLY) != 0);
+        e->SetReadOnlyWithCaret((style & ES_READONLY) != 0);
         e->setLineWrapMode((style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         e->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

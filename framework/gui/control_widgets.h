@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QValidator>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,9 @@ class TGuiTextEdit : public QPlainTextEdit, public TControlLink {
   int WindowsLength() const;
   // Replaces the selection with text typed or pasted by the user, within the limit.
   void UserInsert(const QString& text);
+  // Read-only as a Windows edit is: the text cannot change, but the caret
+  // still moves, scrolls and selects by keyboard as by mouse.
+  void SetReadOnlyWithCaret(bool readOnly);
   // Windows positions (CR LF counts two) to and from Qt positions.
   int ToQtPosition(int windowsPosition) const;
   int ToWindowsPosition(int qtPosition) const;
@@ -162,6 +167,24 @@ class TGuiTextEdit : public QPlainTextEdit, public TControlLink {
   QString shownText_;
 };
 
+// A list box line: its text as bytes and as shown. A line of a list that
+// follows a line source was fetched in one of the list's rounds.
+class TListLine : public QListWidgetItem {
+ public:
+  explicit TListLine(const std::string& bytes, uint64_t round = 0);
+  const std::string& Bytes() const { return bytes_; }
+  uint64_t Round() const { return round_; }
+  // A new text the view is not told of: whoever sets it repaints the list.
+  void SetQuietly(const std::string& bytes, uint64_t round);
+  QVariant data(int role) const override;
+  void setData(int role, const QVariant& value) override;
+
+ private:
+  std::string bytes_;
+  QString shown_;
+  uint64_t round_;
+};
+
 class TGuiListBox : public QListWidget, public TControlLink {
  public:
   explicit TGuiListBox(QWidget* parent);
@@ -171,6 +194,25 @@ class TGuiListBox : public QListWidget, public TControlLink {
   void SetTabStopPixels(std::vector<int> stops);
   const std::vector<int>& TabStopPixels() const { return tabStops_; }
   int DefaultTabPixels() const;
+
+  // Lines that follow a source (a document's list): after MarkLinesStale a
+  // line is fetched again, the first time it is shown or read, so marking
+  // every line costs the same for any number of lines.
+  using TLineSource = std::function<bool(int row, std::string& text)>;
+  void SetLineSource(TLineSource source) { source_ = std::move(source); }
+  void MarkLinesStale();
+  uint64_t Round() const { return round_; }
+  // The line of that row, fetched again first when it is stale; null past the end.
+  TListLine* Line(int row);
+  // Selects a row (-1: none) without laying the list out: it repaints and
+  // scrolls the row into view once the program is idle, so that many
+  // changes in a row lay it out once.
+  void SelectQuietly(int row);
+  // Removes a row the same way; the selection moves to its neighbour as a
+  // removal moves it.
+  void RemoveQuietly(int row);
+  // Any scroll that waits, done now.
+  void FlushScroll();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -187,7 +229,11 @@ class TGuiListBox : public QListWidget, public TControlLink {
     bool operator==(const Snapshot&) const = default;
   };
   Snapshot Take() const;
+  void ScrollSoon();
   std::vector<int> tabStops_;
+  TLineSource source_;
+  uint64_t round_ = 0;
+  bool scrollPending_ = false;
 };
 
 class TGuiComboBox : public QComboBox, public TControlLink {

@@ -217,8 +217,7 @@ int TDialog::Execute() {
 void TDialog::ShowWithoutLoop() {
   QDialog* dialog = GetDialogWidget();
   if (!dialog) return;
-  dialog->setWindowModality(Qt::ApplicationModal);
-  dialog->show();
+  arvel::ShowModal(dialog);
   Activate();
 }
 

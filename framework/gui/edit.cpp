@@ -129,5 +129,5 @@ int TEdit::GetNumLines() const {
 
 void TEdit::SetReadOnly(bool readOnly) {
   if (auto* e = Line(GetHandle())) e->setReadOnly(readOnly);
-  if (auto* e = Multi(GetHandle())) e->setReadOnly(readOnly);
+  if (auto* e = Multi(GetHandle())) e->SetReadOnlyWithCaret(readOnly);
 }

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRect>
+#include <vector>
 
 class TFrameWindow;
 class TMDIClient;
@@ -59,5 +61,26 @@ class TMDIChildWidget : public QMdiSubWindow {
  private:
   TMDIChild* child_;
 };
+
+// Window arrangement in the MDI area.
+// The children that Tile and Cascade move (shown, not minimised; a
+// maximised one is restored), the top one first.
+std::vector<QMdiSubWindow*> ArrangedChildren(QMdiArea& area);
+// The area they go in: the client area, less a row for minimised children.
+QRect ArrangeRoom(QMdiArea& area);
+// How far each cascaded child stands from the one below it: a title bar.
+int CascadeStep(QMdiArea& area);
+// A child without a sizing frame.
+bool IsFixedSize(const QMdiSubWindow& sub);
+// The smallest size at which a child shows its contents.
+QSize NeededSize(const QMdiSubWindow& sub);
+// Gives a child the cell (a fixed-size child only its place), never less
+// than it needs, moved as far as needed to stand wholly inside `room` when
+// it fits there.
+void PlaceInside(QMdiSubWindow& sub, const QRect& cell, const QRect& room);
+// Tiles the children in `rect` in a grid of about as many rows as columns
+// (fewer columns when a column would be narrower than a child needs),
+// filled column by column, the last column taking those left over.
+void TileGrid(const std::vector<QMdiSubWindow*>& windows, const QRect& rect, const QRect& room, bool horizontal);
 
 }  // namespace arvel

@@ -1,8 +1,6 @@
 #include "framework/gui/list_box.h"
 
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QStringList>
 #include <algorithm>
 
 #include "framework/core/text.h"
@@ -13,21 +11,13 @@
 namespace {
 
 constexpr int kItemDataRole = Qt::UserRole;
-constexpr int kBytesRole = Qt::UserRole + 1;
 
 arvel::TGuiListBox* List(QWidget* w) { return dynamic_cast<arvel::TGuiListBox*>(w); }
 
-std::string BytesOf(const QListWidgetItem* item) {
-  QByteArray bytes = item->data(kBytesRole).toByteArray();
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
+const std::string& BytesOf(const QListWidgetItem* item) { return static_cast<const arvel::TListLine*>(item)->Bytes(); }
 
-QListWidgetItem* MakeItem(const std::string& text) {
-  auto* item = new QListWidgetItem(arvel::ToQt(text));
-  item->setData(kBytesRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-  item->setData(kItemDataRole, QVariant::fromValue<qulonglong>(0));
-  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  return item;
+QListWidgetItem* MakeItem(const arvel::TGuiListBox& list, const std::string& text) {
+  return new arvel::TListLine(text, list.Round());
 }
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
@@ -67,7 +57,7 @@ int TListBox::AddString(const std::string& text) {
     }
     row = lo;
   }
-  l->insertItem(row, MakeItem(text));
+  l->insertItem(row, MakeItem(*l, text));
   return row;
 }
 
@@ -78,35 +68,40 @@ void TListBox::AddStrings(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) AddString(text);
     return;
   }
-  QStringList shown;
-  shown.reserve(static_cast<qsizetype>(texts.size()));
-  for (const std::string& text : texts) shown.append(arvel::ToQt(text));
-  int first = l->count();
-  l->addItems(shown);
-  {
-    // The lines' bytes change nothing the list shows; their item data is 0
-    // while it is unset.
-    QSignalBlocker quiet(l->model());
-    for (size_t i = 0; i < texts.size(); ++i)
-      l->item(first + static_cast<int>(i))
-          ->setData(kBytesRole, QByteArray(texts[i].data(), static_cast<qsizetype>(texts[i].size())));
-  }
-  l->viewport()->update();
+  // The list is laid out once, after the last line.
+  int row = l->count();
+  for (const std::string& text : texts) l->insertItem(row++, MakeItem(*l, text));
 }
 
 int TListBox::InsertString(const std::string& text, int index) {
   auto* l = List(GetHandle());
   if (!l || index < -1 || index > l->count()) return LB_ERR;
   int row = index < 0 ? l->count() : index;
-  l->insertItem(row, MakeItem(text));
+  l->insertItem(row, MakeItem(*l, text));
   return row;
+}
+
+int TListBox::ReplaceString(const std::string& text, int index) {
+  auto* l = List(GetHandle());
+  if (!l || index < 0 || index >= l->count()) return LB_ERR;
+  static_cast<arvel::TListLine*>(l->item(index))->SetQuietly(text, l->Round());
+  l->viewport()->update();
+  return index;
 }
 
 int TListBox::DeleteString(int index) {
   auto* l = List(GetHandle());
   if (!l || index < 0 || index >= l->count()) return LB_ERR;
-  delete l->takeItem(index);
+  l->RemoveQuietly(index);
   return l->count();
+}
+
+void TListBox::SetLineSource(std::function<bool(int index, std::string& text)> source) {
+  if (auto* l = List(GetHandle())) l->SetLineSource(std::move(source));
+}
+
+void TListBox::MarkLinesStale() {
+  if (auto* l = List(GetHandle())) l->MarkLinesStale();
 }
 
 void TListBox::ClearList() {
@@ -121,7 +116,7 @@ int TListBox::GetCount() const {
 std::string TListBox::GetString(int index) const {
   auto* l = List(GetHandle());
   if (!l || index < 0 || index >= l->count()) return std::string();
-  return BytesOf(l->item(index));
+  return BytesOf(l->Line(index));
 }
 
 int TListBox::GetString(char* buffer, int index, int maxChars) const {
@@ -185,8 +180,15 @@ int TListBox::SetSelIndex(int index) {
   }
   if (index >= l->count()) return LB_ERR;
   l->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-  l->scrollToItem(l->item(index));
+  l->scrollTo(l->model()->index(index, 0));
   return index;
+}
+
+int TListBox::SelectLine(int index) {
+  auto* l = List(GetHandle());
+  if (!l || l->IsMultiple() || index >= l->count()) return LB_ERR;
+  l->SelectQuietly(index);
+  return index < 0 ? LB_ERR : index;
 }
 
 int TListBox::SetSelString(const std::string& prefix, int startIndex) {
@@ -236,7 +238,7 @@ int TListBox::GetSelIndexes(int* indexes, int maxCount) const {
 bool TListBox::GetSel(int index) const {
   auto* l = List(GetHandle());
   if (!l || index < 0 || index >= l->count()) return false;
-  return l->item(index)->isSelected();
+  return l->selectionModel()->isSelected(l->model()->index(index, 0));
 }
 
 void TListBox::SetSel(int index, bool select) {
@@ -268,6 +270,7 @@ void TListBox::SetCaretIndex(int index, bool partialOk) {
 int TListBox::GetTopIndex() const {
   auto* l = List(GetHandle());
   if (!l || l->count() == 0) return 0;
+  l->FlushScroll();
   QModelIndex top = l->indexAt(QPoint(1, 1));
   return top.isValid() ? top.row() : 0;
 }
@@ -275,7 +278,8 @@ int TListBox::GetTopIndex() const {
 int TListBox::SetTopIndex(int index) {
   auto* l = List(GetHandle());
   if (!l || index < 0 || index >= l->count()) return LB_ERR;
-  l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
+  l->FlushScroll();
+  l->scrollTo(l->model()->index(index, 0), QAbstractItemView::PositionAtTop);
   return 0;
 }
 
@@ -295,7 +299,7 @@ size_t TListBox::Transfer(void* buffer, TTransferDirection direction) {
   if (!l || direction == tdSizeData) return sizeof(TListBoxData);
   if (direction == tdGetData) {
     data->Clear();
-    for (int i = 0; i < l->count(); ++i) data->AddStringItem(GetString(i), GetItemData(i), l->item(i)->isSelected());
+    for (int i = 0; i < l->count(); ++i) data->AddStringItem(GetString(i), GetItemData(i), GetSel(i));
     data->CaretIndex = l->currentRow();
   } else {
     ClearList();

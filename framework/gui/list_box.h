@@ -5,6 +5,7 @@
 // TListBoxData. TListBox is the list sink through which the area model fills it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,17 @@ class TListBox : public TControl, public TListSink {
   void AddStrings(const std::vector<std::string>& texts);
   // At `index` (-1: at the end); the index, or LB_ERR.
   int InsertString(const std::string& text, int index);
+  // Gives line `index` a new text in place (an unsorted list); the
+  // selection stays. The index, or LB_ERR.
+  int ReplaceString(const std::string& text, int index);
   // The number of lines left, or LB_ERR.
   int DeleteString(int index);
+  // Lines that follow a source (a document's list): `source` gives the text
+  // of line `index`, or false to keep it. MarkLinesStale has every line
+  // fetched again from it the next time the line shows or is read, at the
+  // same cost for any number of lines.
+  void SetLineSource(std::function<bool(int index, std::string& text)> source);
+  void MarkLinesStale();
   void ClearList();
   int GetCount() const;
   std::string GetString(int index) const;
@@ -45,6 +55,10 @@ class TListBox : public TControl, public TListSink {
   // multiple-selection list or for a line that does not exist.
   int GetSelIndex() const;
   int SetSelIndex(int index);
+  // The same, except that the list scrolls the line into view once the
+  // program is idle: many changes in a row (a document's notices) lay a
+  // long list out once, not once each.
+  int SelectLine(int index);
   // Selects the first line that begins with `prefix`; its index or LB_ERR.
   int SetSelString(const std::string& prefix, int startIndex = -1);
   std::string GetSelString() const;

@@ -99,6 +99,8 @@ void TMDIChild::SetupWindow() {
   }
   if (!(Attr.Style & WS_THICKFRAME)) sub->setFixedSize(sub->size());
   sub->show();
+  // Wholly inside the client area when it fits there.
+  arvel::PlaceInside(*sub, sub->geometry(), area->viewport()->rect());
   area->setActiveSubWindow(sub);
   // The view's caption: its document's title reaches the child now.
   if (TView* view = arvel::WindowView(ClientWnd); view && !view->IsOrphan()) view->GetDocument().UpdateViewTitles();

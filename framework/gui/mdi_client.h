@@ -19,6 +19,8 @@ class TMDIChild;
 
 class TMDIClient : public TWindow {
  public:
+  enum : int { MDITILE_VERTICAL = 0x0000, MDITILE_HORIZONTAL = 0x0001 };
+
   explicit TMDIClient(TModule* module = nullptr);
 
   QMdiArea* GetArea() const;
@@ -33,6 +35,17 @@ class TMDIClient : public TWindow {
   bool CanClose() override;
   // Close All: asks as CanClose does, then closes every child.
   virtual bool CloseChildren();
+
+  // Cascade: from the bottom child to the top one, each a step further from
+  // the top left corner, all of one size, the client area less the steps;
+  // a child is never made smaller than it needs, and a fixed-size child
+  // keeps its size.
+  void CascadeChildren();
+  // Tile: the fixed-size children keep their size in a column at the left;
+  // the others share the rest of the client area in a grid, the top child
+  // first (MDITILE_VERTICAL: side by side, MDITILE_HORIZONTAL: one above
+  // the other). The main window keeps its size.
+  void TileChildren(int tile = MDITILE_VERTICAL);
 
   virtual void CmCascadeChildren();
   virtual void CmTileChildren();

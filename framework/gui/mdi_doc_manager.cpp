@@ -71,6 +71,22 @@ bool TMDIDocManager::FlushDoc(TDocument& doc) {
   return ok;
 }
 
+void TMDIDocManager::ShowDocument(TDocument& doc) {
+  if (GetCurrentDoc() == &doc) return;
+  for (TView* view : doc.GetViews()) {
+    TWindow* window = arvel::ViewWindow(*view);
+    for (TWindow* w = window ? window->GetParent() : nullptr; w; w = w->GetParent()) {
+      auto* child = dynamic_cast<TMDIChild*>(w);
+      if (!child) continue;
+      if (TMDIClient* client = child->GetMDIClient(); client && child->IsWindow() && !child->IsShuttingDown()) {
+        client->ActivateChild(*child);
+        return;
+      }
+      break;
+    }
+  }
+}
+
 bool TMDIDocManager::QueryCloseViews(const std::vector<TView*>& views) {
   std::vector<TDocument*> docs;
   for (TView* view : views)

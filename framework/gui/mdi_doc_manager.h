@@ -32,6 +32,9 @@ class TMDIDocManager : public TDocManager {
   void PostViewCreated(TView& view) override;
   void CloseView(TView& view) override;
   bool FlushDoc(TDocument& doc) override;
+  // Activates the MDI child of one of the document's views, unless the
+  // active child already shows it.
+  void ShowDocument(TDocument& doc) override;
 
   bool EvCommand(int id);
   bool EvCommandEnable(TCommandEnabler& ce);

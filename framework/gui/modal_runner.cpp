@@ -1,6 +1,7 @@
 #include "framework/gui/modal_runner.h"
 
 #include <QDialog>
+#include <QWidget>
 
 #include "framework/core/services.h"
 #include "framework/gui/dialog.h"
@@ -32,6 +33,19 @@ TModalRunner* SetModalRunner(TModalRunner* runner) {
   TModalRunner* previous = g_runner;
   g_runner = runner;
   return previous;
+}
+
+void ShowModal(QWidget* window) {
+  if (!window) return;
+  if (window->isVisible()) window->hide();
+  window->setWindowModality(Qt::ApplicationModal);
+  window->show();
+}
+
+void EndModalShow(QWidget* window) {
+  if (!window) return;
+  window->hide();
+  window->setWindowModality(Qt::NonModal);
 }
 
 }  // namespace arvel

@@ -135,13 +135,34 @@ void TPainterDC::FillDevice(const QRect& rect, const TBrush& brush) {
   painter_->fillRect(rect, brush.ToQt(state_.textColor, state_.bkColor));
 }
 
+bool TPainterDC::PixelForPixel() const {
+  QPaintEngine* engine = painter_->paintEngine();
+  return engine && engine->type() == QPaintEngine::Raster && painter_->worldTransform().isIdentity();
+}
+
 void TPainterDC::ThinLine(QPoint from, QPoint to, const QColor& color) {
+  if (from == to) return;
+  QPen pen(color);
+  pen.setWidth(0);
+  if (!PixelForPixel()) {
+    // On paper and in a preview: one hairline, which every device shows at
+    // its thinnest visible width, however small a device pixel is.
+    pen.setCapStyle(Qt::FlatCap);
+    painter_->setPen(pen);
+    painter_->drawLine(from, to);
+    return;
+  }
   int x0 = from.x(), y0 = from.y(), x1 = to.x(), y1 = to.y();
+  if (x0 == x1 || y0 == y1) {
+    // A straight line: the same pixels in one fill.
+    QPoint low(x0 < x1 ? x0 : x1 + (x0 != x1), y0 < y1 ? y0 : y1 + (y0 != y1));
+    QPoint high(x0 < x1 ? x1 - 1 : x0, y0 < y1 ? y1 - 1 : y0);
+    painter_->fillRect(QRect(low, high), color);
+    return;
+  }
   int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
-  QPen pen(color);
-  pen.setWidth(0);
   painter_->setPen(pen);
   std::vector<QPoint> points;
   while (x0 != x1 || y0 != y1) {
@@ -195,12 +216,13 @@ bool TPainterDC::Rectangle(int left, int top, int right, int bottom) {
   }
   if (state_.pen.IsCosmetic() && state_.pen.GetStyle() == PS_SOLID) {
     FillDevice(r.adjusted(1, 1, -1, -1), state_.brush);
+    // The outline: four thin lines of the pen, each drawn as LineTo draws one.
     QColor c = state_.pen.GetColor().ToQt();
-    int l = r.left(), t = r.top(), w = r.width(), h = r.height();
-    painter_->fillRect(QRect(l, t, w, 1), c);
-    painter_->fillRect(QRect(l, t + h - 1, w, 1), c);
-    painter_->fillRect(QRect(l, t, 1, h), c);
-    painter_->fillRect(QRect(l + w - 1, t, 1, h), c);
+    int l = r.left(), t = r.top(), right = l + r.width(), bottom = t + r.height();
+    ThinLine(QPoint(l, t), QPoint(right, t), c);
+    ThinLine(QPoint(l, bottom - 1), QPoint(right, bottom - 1), c);
+    ThinLine(QPoint(l, t), QPoint(l, bottom), c);
+    ThinLine(QPoint(right - 1, t), QPoint(right - 1, bottom), c);
     return true;
   }
   FillDevice(r.adjusted(1, 1, -1, -1), state_.brush);

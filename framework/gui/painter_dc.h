@@ -1,6 +1,8 @@
 // The drawing context over a QPainter: a widget's painting, an image, a
 // printer page. Everything is drawn in device pixels without antialiasing,
-// so thin lines and rectangles land on the pixels Windows would paint.
+// so thin lines and rectangles land on the pixels Windows would paint. A
+// one-pixel pen draws a hairline that stays visible on every device: on
+// paper and in a scaled preview too, rectangles' outlines as well as lines.
 #pragma once
 
 #include <QPainter>
@@ -51,7 +53,12 @@ class TPainterDC : public TDC {
   QPen DevicePen() const;
   QFont DeviceFont() const;
   void FillDevice(const QRect& rect, const TBrush& brush);
-  // Thin solid lines, pixel by pixel, leaving out the end point.
+  // Whether drawing lands one for one on the pixels of a screen or an image
+  // (not scaled, not a printer).
+  bool PixelForPixel() const;
+  // Thin solid lines (the one-pixel pen), leaving out the end point: pixel
+  // by pixel as Windows draws them where drawing lands pixel for pixel,
+  // else one hairline that the device shows at its thinnest visible width.
   void ThinLine(QPoint from, QPoint to, const QColor& color);
 
   QPainter* painter_ = nullptr;

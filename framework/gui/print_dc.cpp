@@ -2,21 +2,16 @@
 
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "framework/gui/cp1252.h"
 #include "framework/gui/print_preview_dc.h"
+#include "framework/gui/printer_system.h"
 
-TPrintDC::TPrintDC(const char*, const char* device, const char*, QPrinter* devMode) : printer_(devMode) {
+TPrintDC::TPrintDC(const char*, const char* device, const char*, QPrinter* devMode)
+    : printer_(devMode), device_(device ? device : "") {
   if (!printer_) {
     own_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QString name = arvel::ToQt(device ? device : "");
-    if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull()) {
-      own_->setPrinterName(name);
-    } else {
-      own_->setOutputFormat(QPrinter::PdfFormat);
-      own_->setOutputFileName(QString());
-    }
+    arvel::PrinterSystem().SelectDevice(*own_, device_);
     printer_ = own_.get();
   }
 }
@@ -45,9 +40,10 @@ int TPrintDC::GetDeviceCaps(int index) const {
 int TPrintDC::StartDoc(const char* docName, const char* output) {
   if (started_ || !printer_ || printer_->printerState() == QPrinter::Active) return SP_ERROR;
   if (output && *output) printer_->setOutputFileName(arvel::ToQt(output));
-  // A file printer without a file: Qt's printer would stay busy for good
-  // after a failed start, so it is not started at all.
-  if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty()) return SP_ERROR;
+  // The pages go into the file chosen or to the device of the printer named,
+  // never elsewhere. (A file printer without a file is not started either:
+  // Qt's printer would stay busy for good after a failed start.)
+  if (printer_->outputFileName().isEmpty() && !arvel::PrinterSystem().PrintsOn(*printer_, device_)) return SP_ERROR;
   printer_->setDocName(arvel::ToQt(docName ? docName : ""));
   started_ = true;
   pages_ = 0;

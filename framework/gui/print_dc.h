@@ -6,7 +6,9 @@
 // printed. Mapping modes work as on every drawing context.
 //
 // A document: StartDoc, then StartPage, drawing, EndPage for each page, then
-// EndDoc (or AbortDoc). Each returns a positive value, or SP_ERROR.
+// EndDoc (or AbortDoc). Each returns a positive value, or SP_ERROR. A
+// document goes into the output file when one is set, else to the device
+// of the printer named; StartDoc fails when neither is there.
 #pragma once
 
 #include <memory>
@@ -44,6 +46,7 @@ class TPrintDC : public TPainterDC {
  private:
   QPrinter* printer_ = nullptr;
   std::unique_ptr<QPrinter> own_;
+  std::string device_;  // the printer the pages go to
   bool started_ = false;
   int pages_ = 0;
 };

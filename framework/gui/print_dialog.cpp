@@ -3,12 +3,12 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 
 #include "framework/core/services.h"
 #include "framework/gui/cp1252.h"
 #include "framework/gui/modal_runner.h"
+#include "framework/gui/printer_system.h"
 #include "framework/gui/scripted_dialogs.h"
 #include "framework/gui/window.h"
 
@@ -26,15 +26,9 @@ void TPrintDialog::TData::SetDevNames(const std::string& driver, const std::stri
 QPrinter* TPrintDialog::TData::GetDevMode() {
   if (!devMode_) {
     devMode_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QString name = arvel::ToQt(Device);
-    if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull()) {
-      devMode_->setPrinterName(name);
-    } else {
-      // A device the system does not know: nothing goes to another printer
-      // by mistake; printing on it fails until a printer or file is chosen.
-      devMode_->setOutputFormat(QPrinter::PdfFormat);
-      devMode_->setOutputFileName(QString());
-    }
+    // A device the system does not have prints nowhere (never on another
+    // printer) until a printer or a file is chosen.
+    arvel::PrinterSystem().SelectDevice(*devMode_, Device);
   }
   return devMode_.get();
 }
@@ -55,13 +49,6 @@ int TPrintDialog::Execute() {
 namespace arvel {
 
 namespace {
-
-// A part of a printer's names: commas would split the profile's entry.
-std::string NamePart(const QString& text) {
-  std::string part = FromQt(text.trimmed());
-  std::replace(part.begin(), part.end(), ',', ' ');
-  return part;
-}
 
 class TQtPrintDialogRunner : public TPrintDialogRunner {
  public:
@@ -115,15 +102,12 @@ TPrintDialogRunner* g_printRunner = nullptr;
 
 void TakePrinterNames(TPrintDialog::TData& data) {
   QPrinter* printer = data.GetDevMode();
-  if (printer->outputFormat() == QPrinter::NativeFormat && !printer->printerName().isEmpty()) {
-    QPrinterInfo info = QPrinterInfo::printerInfo(printer->printerName());
-    std::string device = NamePart(printer->printerName());
-    std::string driver = NamePart(info.makeAndModel());
-    std::string port = NamePart(info.location());
-    data.SetDevNames(driver.empty() ? "CUPS" : driver, device, port.empty() ? device : port);
-  } else if (!printer->outputFileName().isEmpty()) {
+  if (!printer->outputFileName().isEmpty()) {
     // Printing into a file: the file is where the output goes.
     data.Output = FromQt(printer->outputFileName());
+  } else if (std::optional<TSystemPrinter> chosen = PrinterSystem().Find(FromQt(printer->printerName()));
+             chosen && PrinterSystem().PrintsOn(*printer, chosen->device)) {
+    data.SetDevNames(chosen->driver, chosen->device, chosen->port);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "framework/gui/dialog_template.h"
+#include "framework/gui/modal_runner.h"
 #include "framework/gui/printer.h"
 
 namespace {
@@ -36,11 +37,7 @@ TPrinterAbortDlg::TPrinterAbortDlg(TWindow* parent, const std::string& title, co
 bool TPrinterAbortDlg::Create() {
   bool created = TDialog::Create();
   // The rest of the program waits for the printing.
-  if (QWidget* w = GetHandle()) {
-    w->hide();
-    w->setWindowModality(Qt::ApplicationModal);
-    w->show();
-  }
+  arvel::ShowModal(GetHandle());
   return created;
 }
 

@@ -52,6 +52,18 @@ QMessageBox::Icon IconOf(unsigned flags) {
   }
 }
 
+// The extension added to a name typed without one: the default extension in
+// the letter case of the filter's first pattern when that pattern names it
+// ("*.are" and "ARE" give "are"), so the saved name matches the filter on a
+// file system that minds letter case.
+QString DefaultSuffix(const TFileChoice& choice) {
+  QString ext = QString::fromStdString(choice.defaultExt);
+  QString pattern = QString::fromStdString(choice.filterPattern).section(';', 0, 0).trimmed();
+  if (!ext.isEmpty() && pattern.startsWith("*.") && pattern.mid(2).compare(ext, Qt::CaseInsensitive) == 0)
+    return pattern.mid(2);
+  return ext;
+}
+
 }  // namespace
 
 int TQtServices::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
@@ -138,7 +150,7 @@ QFileDialog* TQtServices::MakeFileDialog(const TFileChoice& choice, bool save) {
   if (!filter.isEmpty()) dialog->setNameFilter(filter);
   // "*.are" finds .ARE files too, as on Windows.
   dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
-  dialog->setDefaultSuffix(QString::fromStdString(choice.defaultExt));
+  dialog->setDefaultSuffix(DefaultSuffix(choice));
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (save && !choice.overwritePrompt) dialog->setOption(QFileDialog::DontConfirmOverwrite, true);

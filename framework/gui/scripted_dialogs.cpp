@@ -1,10 +1,12 @@
 #include "framework/gui/scripted_dialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "framework/core/services.h"
 #include "framework/gui/control_widgets.h"
@@ -206,6 +208,18 @@ bool TDialogUser::PressKey(int qtKey, Qt::KeyboardModifiers modifiers) {
   QDialog* dialog = dialog_.GetDialogWidget();
   QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
   SendKey(target, qtKey, modifiers);
+  return true;
+}
+
+bool TDialogUser::Wheel(int id, int notches) {
+  QWidget* w = Usable(id, "turn the wheel over");
+  if (!w) return false;
+  auto* area = dynamic_cast<QAbstractScrollArea*>(w);
+  QWidget* target = area ? area->viewport() : w;
+  QPointF at = QRectF(target->rect()).center();
+  QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &wheel);
   return true;
 }
 

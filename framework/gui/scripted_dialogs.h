@@ -51,6 +51,9 @@ class TDialogUser {
   bool PressEnter();
   bool PressEscape();
   bool PressKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Turns the mouse wheel over a control by `notches` (negative: towards the
+  // user, scrolling down).
+  bool Wheel(int id, int notches);
   bool CloseBox();
 
   // What the user sees.

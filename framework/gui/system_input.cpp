@@ -74,6 +74,20 @@ void RunHooks(int vk, intptr_t data) {
   GuardedCall([&] { hooks.front()->proc(HC_ACTION, static_cast<uintptr_t>(vk), data); });
 }
 
+// A window manager may minimize a modal window (it gives every window its
+// boxes); the windows it blocks would then take no input and show nothing to
+// bring it back with, so it comes back at once.
+void KeepModalRestored(QObject* receiver) {
+  auto* window = qobject_cast<QWidget*>(receiver);
+  if (!window || !window->isWindow() || window->windowModality() == Qt::NonModal || !window->isMinimized()) return;
+  QPointer<QWidget> guarded(window);
+  QMetaObject::invokeMethod(
+      window, [guarded] {
+        if (guarded && guarded->isMinimized()) guarded->showNormal();
+      },
+      Qt::QueuedConnection);
+}
+
 class TInputFilter : public QObject {
  public:
   bool eventFilter(QObject* receiver, QEvent* e) override {
@@ -86,6 +100,9 @@ class TInputFilter : public QObject {
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
         return Mouse(receiver, static_cast<QMouseEvent*>(e));
+      case QEvent::WindowStateChange:
+        KeepModalRestored(receiver);
+        return false;
       default:
         if (e->type() == TCommandEvent::Type()) {
           MSG msg = Make(WM_COMMAND, static_cast<uintptr_t>(static_cast<TCommandEvent*>(e)->Id()), 0, receiver, e);

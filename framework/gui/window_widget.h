@@ -15,6 +15,10 @@ class TWindowWidget : public QWidget {
   // The window lets go of its widget: nothing reaches it any more.
   void Unlink() { window_ = nullptr; }
   TWindow* Window() const { return window_; }
+  // The smallest size at which the window shows its contents: what a frame
+  // around it (an MDI child) takes as its least size.
+  void SetMinimumHint(QSize size) { minimumHint_ = size; }
+  QSize minimumSizeHint() const override { return QWidget::minimumSizeHint().expandedTo(minimumHint_); }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -26,6 +30,7 @@ class TWindowWidget : public QWidget {
 
  private:
   TWindow* window_;
+  QSize minimumHint_;
 };
 
 // The widget a window makes unless it makes its own.

@@ -1,4 +1,5 @@
-// The main window's pictures, drawn here: the view icons (1002 to 1009), the
+// The main window's pictures, drawn here: the view icons (1002 to 1009, but
+// the objects list's 1006, which the object editor draws), the
 // tool-bar glyphs (16 by 16, one per command number) and the context-help
 // pointer (24000): an arrow with a question mark.
 #include <QImage>
@@ -14,6 +15,7 @@
 #include "framework/gui/font.h"
 #include "framework/gui/icon.h"
 #include "resources/app/app_resources.h"
+#include "resources/dialogs/object_editor_templates.h"
 
 namespace arvel::resources {
 namespace {
@@ -220,17 +222,6 @@ void Icons() {
     body.closeSubpath();
     p.drawPath(body);
   });
-  // Objects: a sword.
-  Icon(IDI_OBJECTS, [](QPainter& p) {
-    Frame(p, QColor(230, 230, 240));
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(QColor(215, 220, 230));
-    p.drawPolygon(QPolygonF({QPointF(25, 4), QPointF(27, 6), QPointF(13, 21), QPointF(10.5, 18.5)}));
-    p.setBrush(QColor(200, 160, 40));
-    p.drawPolygon(QPolygonF({QPointF(7, 17), QPointF(9, 15), QPointF(16, 23), QPointF(14, 25)}));
-    p.setBrush(QColor(110, 60, 20));
-    p.drawPolygon(QPolygonF({QPointF(10, 21), QPointF(12, 23), QPointF(7, 28), QPointF(5, 26)}));
-  });
   // Helps: a question mark on a blue disc.
   Icon(IDI_HELPS, [](QPainter& p) {
     p.setPen(QPen(kInk, 1));
@@ -291,6 +282,9 @@ void RegisterAppImages() {
   done = true;
   Glyphs();
   Icons();
+  // The objects list's icon is the object editor's picture of an object of
+  // no particular type: one picture for the one icon number.
+  arvel::templates::RegisterObjectIcons();
   HelpPointer();
 }
 

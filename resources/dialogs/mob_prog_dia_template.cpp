@@ -20,7 +20,7 @@ void RegisterMobProgDiaTemplate() {
       {K::Static, D::kFileName, "", SS_NOPREFIX, 7, 77, 240, 8},
       {K::Static, IDC_STATIC, "Program:", 0, 7, 89, 40, 8},
       {K::Edit, D::kProgram, "",
-       WS_BORDER | WS_VSCROLL | WS_DISABLED | ES_MULTILINE | ES_AUTOVSCROLL, 7, 99, 240, 40},
+       WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 7, 99, 240, 40},
       {K::PushButton, IDOK, "OK", WS_TABSTOP | WS_GROUP | WS_DISABLED | BS_DEFPUSHBUTTON, 25, 145, 50, 14},
       {K::PushButton, IDCANCEL, "Cancel", WS_TABSTOP, 81, 145, 50, 14},
       {K::PushButton, D::kHelp, "Help", WS_TABSTOP, 137, 145, 50, 14},

@@ -59,15 +59,24 @@ std::vector<std::pair<TResId, Draw>> Pictures() {
     p.setFont(f);
     p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, "?");
   });
-  // An object of a type the editor has no picture for: a box.
+  // Objects of no particular type (also the icon of the objects list): a
+  // tile holding three plain shapes, a cone, a cube and a ball. It has the
+  // frame of the list icons, which no other type picture has.
   add(1006, [](QPainter& p) {
-    Pen(p);
-    p.setBrush(QColor(205, 170, 110));
-    p.drawPolygon(QPolygonF({QPointF(4, 11), QPointF(16, 5), QPointF(28, 11), QPointF(16, 17)}));
-    p.setBrush(QColor(175, 135, 80));
-    p.drawPolygon(QPolygonF({QPointF(4, 11), QPointF(16, 17), QPointF(16, 29), QPointF(4, 23)}));
-    p.setBrush(QColor(150, 110, 60));
-    p.drawPolygon(QPolygonF({QPointF(28, 11), QPointF(16, 17), QPointF(16, 29), QPointF(28, 23)}));
+    Pen(p, kOutline, 1);
+    p.setBrush(QColor(235, 230, 250));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 4, 4);
+    Pen(p, kOutline, 1.2);
+    p.setBrush(QColor(245, 200, 50));
+    p.drawPolygon(QPolygonF({QPointF(4, 21), QPointF(10.5, 5), QPointF(17, 21)}));
+    p.setBrush(QColor(60, 110, 210));
+    p.drawRect(QRectF(14, 13, 10, 10));
+    p.setBrush(QColor(120, 160, 235));
+    p.drawPolygon(QPolygonF({QPointF(14, 13), QPointF(18, 9), QPointF(28, 9), QPointF(24, 13)}));
+    p.setBrush(QColor(40, 80, 170));
+    p.drawPolygon(QPolygonF({QPointF(24, 13), QPointF(28, 9), QPointF(28, 19), QPointF(24, 23)}));
+    p.setBrush(QColor(40, 160, 70));
+    p.drawEllipse(QRectF(7, 17, 11, 11));
   });
 
   // Item types.

@@ -153,15 +153,16 @@ TEST_F(FileFormatTest, OkSetsTheSwitchAndTheModeAndSavesAndReloadsTheLibraryEven
   ASSERT_EQ(app->CurrentMode, TAreaApp::QXMode);
   // A library change: saved into arvel.ini by the switch, read back from it.
   app->m_Library->AddListItem("weapon-type", "testitem", 77);
-  const TLibrary* before = app->m_Library.get();
+  ASSERT_TRUE(app->m_Library->IsDirty());
   Run([](TDialogUser& user) {
     user.Click(D::kMobProgs);
     user.Click(IDOK);
   });
   EXPECT_EQ(app->CurrentMode, TAreaApp::QXMode);
   EXPECT_EQ(app->fMOBprograms, 0);
-  EXPECT_NE(app->m_Library.get(), before);
   EXPECT_TRUE(FileExists(config.File("arvel.ini")));
+  // A library read afresh: unchanged, with the change saved before.
+  EXPECT_FALSE(app->m_Library->IsDirty());
   EXPECT_EQ(app->m_Library->IsListItem("weapon-type", "testitem"), 1);
 
   Run([](TDialogUser& user) {
@@ -174,7 +175,8 @@ TEST_F(FileFormatTest, OkSetsTheSwitchAndTheModeAndSavesAndReloadsTheLibraryEven
 }
 
 TEST_F(FileFormatTest, CancelAfterAnyChangeLeavesEverythingAsItWas) {
-  const TLibrary* before = app->m_Library.get();
+  // A change of the library stays unsaved in the same library.
+  app->m_Library->AddListItem("weapon-type", "testitem", 77);
   EXPECT_EQ(Run([](TDialogUser& user) {
               user.Click(D::kMercMode);
               user.Click(D::kMobProgs);
@@ -185,7 +187,8 @@ TEST_F(FileFormatTest, CancelAfterAnyChangeLeavesEverythingAsItWas) {
             IDCANCEL);
   EXPECT_EQ(app->CurrentMode, TAreaApp::QXMode);
   EXPECT_EQ(app->fMOBprograms, 1);
-  EXPECT_EQ(app->m_Library.get(), before);
+  EXPECT_TRUE(app->m_Library->IsDirty());
+  EXPECT_EQ(app->m_Library->IsListItem("weapon-type", "testitem"), 1);
   EXPECT_EQ(Profile("xFont"), "(absent)");
   EXPECT_FALSE(FileExists(config.File("arvel.ini")));
 }

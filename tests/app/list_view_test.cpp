@@ -365,7 +365,7 @@ void StoreOf(TAreaDocument& doc, int nWhich, int from, int index) {
   }
 }
 
-TEST_F(ListViewTest, AnAppendOrAModificationOfTheViewsKindReplacesItsLineAndSelectsIt) {
+TEST_F(ListViewTest, AnAppendSelectsItsLineAndAModificationReplacesItsLineKeepingTheSelection) {
   for (int nWhich = 0; nWhich <= 6; ++nWhich) {
     SCOPED_TRACE("kind " + std::to_string(nWhich));
     Load(kItemArea);
@@ -389,7 +389,7 @@ TEST_F(ListViewTest, AnAppendOrAModificationOfTheViewsKindReplacesItsLineAndSele
 
     StoreOf(*doc, nWhich, 0, 0);
     EXPECT_EQ(Lines(view), DocLines(*doc, nWhich));
-    EXPECT_EQ(view.GetSelIndex(), 0) << "the modified line is selected";
+    EXPECT_EQ(view.GetSelIndex(), view.GetCount() - 1) << "the selection stays on its record";
     untouched(nWhich);
 
     view.SetSelIndex(1);
@@ -524,6 +524,42 @@ TEST_F(ListViewTest, AReloadOnADeleteKeepsTheTopLineInView) {
   resets.SetSelIndex(-1);
   doc->DeleteItem(3, 0);
   EXPECT_EQ(resets.GetSelIndex(), -1);
+}
+
+// Marks every line of a list; a line the list builds again has no mark.
+constexpr int kMark = Qt::UserRole + 40;
+void MarkLines(TAreaListView& view) {
+  auto* list = dynamic_cast<QListWidget*>(view.GetHandle());
+  for (int i = 0; i < list->count(); ++i) list->item(i)->setData(kMark, true);
+}
+int MarkedLines(TAreaListView& view) {
+  auto* list = dynamic_cast<QListWidget*>(view.GetHandle());
+  int marked = 0;
+  for (int i = 0; i < list->count(); ++i) marked += list->item(i)->data(kMark).toBool();
+  return marked;
+}
+
+TEST_F(ListViewTest, ANoticeChangesOnlyTheLineItNamesWhateverTheListsLength) {
+  std::vector<TAreaListView*> all;
+  for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
+  for (TAreaListView* v : all) MarkLines(*v);
+  // A modification and an append touch their own line; every other stays.
+  TMobile guard(*doc->TheMobiles[0]);
+  guard.short_descr = "the old guard";
+  doc->MobileSave(guard, 0);
+  guard.vnum = 3050;
+  doc->MobileSave(guard, -1);
+  EXPECT_EQ(all[0]->GetString(0), "#3000: the old guard");
+  EXPECT_EQ(MarkedLines(*all[0]), all[0]->GetCount() - 1) << "only the new line is new";
+  // A delete refreshes the lists that name other records in place: their
+  // lines read as a reload gives them, without being built again.
+  doc->DeleteItem(0, 0);
+  for (int k = 0; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k));
+    int untouched = k == 0 ? all[0]->GetCount() - 1 : all[static_cast<size_t>(k)]->GetCount();
+    EXPECT_EQ(MarkedLines(*all[static_cast<size_t>(k)]), untouched);
+  }
 }
 
 TEST_F(ListViewTest, RenumberingRebuildsEveryListWithTheFirstLineSelected) {

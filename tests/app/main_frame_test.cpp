@@ -383,10 +383,11 @@ TEST_F(MainFrameTest, AChangedDefaultPrinterReplacesThePrinterObject) {
   for (const Case& c : replaced) {
     SCOPED_TRACE(c.entry ? c.entry : "(none)");
     WriteProfileString("windows", "device", c.entry);
-    printer = app->Printer;
+    app->Printer->GetSetup().ToPage = 3;
     app->EvWinIniChange("windows");
     ASSERT_NE(app->Printer, nullptr);
-    EXPECT_NE(app->Printer, printer);
+    // A new printer object: the setting went with the old one.
+    EXPECT_EQ(app->Printer->GetSetup().ToPage, -1);
   }
   EXPECT_EQ(app->Printer->GetSetup().Error, 0);
   EXPECT_EQ(app->Printer->GetSetup().Device, "Lab");
@@ -394,9 +395,9 @@ TEST_F(MainFrameTest, AChangedDefaultPrinterReplacesThePrinterObject) {
   // A driver name between the first and the last comma may hold commas itself.
   WriteProfileString("windows", "device", "Lab,HP,v2,lpt1");
   app->EvWinIniChange("windows");
-  printer = app->Printer;
+  app->Printer->GetSetup().ToPage = 3;
   app->EvWinIniChange("windows");
-  EXPECT_EQ(app->Printer, printer);
+  EXPECT_EQ(app->Printer->GetSetup().ToPage, 3);
 }
 
 }  // namespace

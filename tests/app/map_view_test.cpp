@@ -446,10 +446,15 @@ TEST_F(MapViewTest, ARoomChangeReloadsTheListAndRedrawsTheWholeWindow) {
   Pump();
   EXPECT_TRUE(map->painted.empty());
 
+  // The other lines stay as they are: the list is not built again.
+  constexpr int kMark = Qt::UserRole + 40;
+  for (int i = 0; i < ListWidget()->count(); ++i) ListWidget()->item(i)->setData(kMark, true);
   TRoom yard(*Room(3002));
   yard.name = "The Courtyard";
   doc->RoomSave(yard, 1);
   EXPECT_EQ(ListLines()[1], "#3002: The Courtyard");
+  EXPECT_TRUE(ListWidget()->item(0)->data(kMark).toBool());
+  EXPECT_TRUE(ListWidget()->item(2)->data(kMark).toBool());
   EXPECT_EQ(map->GetRoomList()->GetSelIndex(), 0);
   EXPECT_EQ(CurrentVnum(), 3001);
   Pump();

@@ -87,21 +87,23 @@ TEST_F(PandelDialogTest, OkWithoutAChangeStillMarksTheAreaChanged) {
   EXPECT_FALSE(panel->IsWindow());
 }
 
-TEST_F(PandelDialogTest, ANameOfBlanksOnlyIsRefusedAndThePanelStays) {
-  // Read back, an area without a name has no #AREA section: its rooms and
-  // resets would not load.
+TEST_F(PandelDialogTest, AnEmptiedNameIsStoredAndTheAreaSavesAndReopensWithItsRooms) {
   Show();
-  for (const char* typed : {"", "  \t "}) {
-    area.services.AnswerBox(IDOK, "The area needs a name.", "ARVEL");
-    user->Type(TPandelDialog::kName, typed);
-    user->Click(IDOK);
-    EXPECT_TRUE(panel->IsWindow()) << "\"" << typed << "\"";
-  }
-  EXPECT_EQ(doc->name, "{ 1 50} Test Keep");
-  EXPECT_FALSE(doc->IsDirty());
-  user->Type(TPandelDialog::kName, "  The Keep");
+  size_t rooms = doc->TheRooms.size();
+  ASSERT_GT(rooms, 0u);
+  user->Type(TPandelDialog::kName, "");
   user->Click(IDOK);
-  EXPECT_EQ(doc->name, "The Keep");  // as reading would give it back
+  EXPECT_FALSE(panel->IsWindow());
+  EXPECT_EQ(doc->name, "");
+  EXPECT_TRUE(doc->IsDirty());
+  TempDir dir;
+  std::string path = dir.File("emptied.are");
+  doc->SetDocPath(path.c_str());
+  ASSERT_TRUE(doc->Commit());
+  TAreaDocument reread;
+  ASSERT_TRUE(reread.Open(ofReadWrite, path.c_str()));
+  EXPECT_EQ(reread.name, "");
+  EXPECT_EQ(reread.TheRooms.size(), rooms);
 }
 
 TEST_F(PandelDialogTest, CancelStoresNothing) {

@@ -1,16 +1,24 @@
 // The print preview of the active view: where it stands, its tool bar and
 // page text, paging, one and two pages, landscape, printing from it, its
-// close box, and screenshots of a list and the map for review.
+// close box, the main window taking input again after it, and screenshots
+// of a list and the map for review.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCloseEvent>
 #include <QDir>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QtTest/QTest>
 
 #include "app/apx_print_out.h"
 #include "app/map_view.h"
 #include "framework/gui/button_gadget.h"
+#include "framework/gui/caption_bar.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/control_bar.h"
 #include "framework/gui/layout_window.h"
@@ -85,6 +93,16 @@ TEST_F(PrintPreviewTest, CoversTheMainWindowsClientAreaWithItsToolBarAndTheFirst
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    // Its caption is its own (window managers would add minimize and
+    // maximize boxes to theirs): the title, the system menu and the close
+    // box, no other button.
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    auto* caption = dynamic_cast<TCaptionBar*>(qobject_cast<QMainWindow*>(w)->menuWidget());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetTitle(), "Print Preview");
+    EXPECT_EQ(caption->findChildren<QAbstractButton*>(),
+              (QList<QAbstractButton*>{caption->GetSystemMenuButton(), caption->GetCloseBox()}));
+    EXPECT_EQ(caption->GetSystemMenu()->actions().size(), 1);
     // The main window takes no input meanwhile.
     EXPECT_EQ(QApplication::activeModalWidget(), w);
 
@@ -300,6 +318,78 @@ TEST_F(PrintPreviewTest, PrintPrintsTheViewAndTheCloseBoxEndsThePreview) {
   EXPECT_EQ(FindPreview(), nullptr);
   EXPECT_EQ(app->Printing, 0);
   EXPECT_TRUE(services.CallsOf(TScriptedServices::Kind::MessageBox).empty());
+}
+
+// The close box as the window system sends it.
+void CloseBox(QWidget* window) {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
+TEST_F(PrintPreviewTest, AfterThePreviewEndsTheMainWindowTakesTheMouseAndTheKeyboardAgain) {
+  OpenRooms(20);
+  auto* main = qobject_cast<QMainWindow*>(Frame().GetHandle());
+  auto* list = qobject_cast<QListWidget*>(Active()->GetClientWindow()->GetHandle());
+  ASSERT_NE(list, nullptr);
+  for (const char* how : {"close box", "print, then the close box", "end of the loop"}) {
+    SCOPED_TRACE(how);
+    std::string way = how;
+    if (way == "print, then the close box") print.ExpectPrint([](TPrintDialog&) { return IDCANCEL; });
+    bool blocked = false;
+    Preview([&](PreviewWindow& preview) {
+      blocked = QApplication::activeModalWidget() == preview.GetHandle();
+      if (way == "print, then the close box") {
+        preview.SendCommand(CM_FILEPRINT);
+        // Still the preview's: the print dialog's end gives nothing back.
+        EXPECT_EQ(QApplication::activeModalWidget(), preview.GetHandle());
+      }
+      if (way != "end of the loop") CloseBox(preview.GetHandle());
+    }, way == "end of the loop");
+    EXPECT_TRUE(blocked);
+    EXPECT_EQ(FindPreview(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // A click on a line of the list selects it; Down then moves on.
+    list->setCurrentRow(0);
+    QRect line = list->visualItemRect(list->item(4));
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, Qt::NoModifier, list->viewport()->mapTo(main, line.center()));
+    EXPECT_EQ(list->currentRow(), 4) << "the click did not reach the list";
+    QTest::keyClick(main->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 5) << "the key did not reach the list";
+    // The menu bar opens its menus.
+    QMenuBar* bar = main->menuBar();
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      bar->mapTo(main, bar->actionGeometry(bar->actions().at(0)).center()));
+    QWidget* popup = QApplication::activePopupWidget();
+    EXPECT_NE(popup, nullptr) << "the click did not reach the menu bar";
+    if (popup) popup->close();
+    Pump();
+  }
+}
+
+TEST_F(PrintPreviewTest, ItsCloseBoxAndItsSystemMenuEndThePreviewAndItIsNeverLeftMinimized) {
+  OpenRooms(3);
+  for (const char* how : {"close box", "system menu"}) {
+    SCOPED_TRACE(how);
+    std::string way = how;
+    bool restored = false;
+    Preview([&](PreviewWindow& preview) {
+      QWidget* w = preview.GetHandle();
+      // A preview minimized by the window manager comes back.
+      w->setWindowState(Qt::WindowMinimized);
+      Pump();
+      restored = !w->isMinimized() && w->isVisible();
+      auto* caption = dynamic_cast<TCaptionBar*>(qobject_cast<QMainWindow*>(w)->menuWidget());
+      ASSERT_NE(caption, nullptr);
+      if (way == "close box")
+        caption->GetCloseBox()->click();
+      else
+        caption->GetSystemMenu()->actions().at(0)->trigger();
+    }, false);
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(FindPreview(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 }
 
 TEST_F(PrintPreviewTest, ThePreviewCannotBeDragged) {

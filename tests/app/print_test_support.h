@@ -1,5 +1,5 @@
 // Helpers of the printing tests: the program started with a default
-// printer ("Office") whose output goes into a PDF file, scripted print
+// printer ("Office") whose pages go into a PDF file, scripted print
 // dialogs, areas of any number of rooms, and the print preview's modal loop
 // acted on from inside.
 #pragma once
@@ -59,7 +59,7 @@ class PrintingTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SetDefaultPrinterSource([this] { return printerEntry; });
+    printers.Add("Office", "CUPS", "office").SetDefault("Office");
     print.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
     Start();
   }
@@ -115,7 +115,6 @@ class PrintingTest : public ShellTest {
     return nullptr;
   }
 
-  std::string printerEntry = "Office,CUPS,office";
   TScriptedPrintDialogs print;
 
  private:

@@ -64,7 +64,8 @@ TEST(PrintingWithoutAPrinterTest, TheCommandsStayDisabled) {
   ScopedConfigDir config;
   ScriptedServices services;
   TempDir dir;
-  auto previous = SetDefaultPrinterSource([] { return std::string(); });
+  TScriptedPrinterSystem printers(dir.path());
+  printers.Add("Office", "CUPS", "office");  // a printer, but no default
   {
     tallowApp app;
     app.InitInstance();
@@ -78,7 +79,6 @@ TEST(PrintingWithoutAPrinterTest, TheCommandsStayDisabled) {
     EXPECT_EQ(app.Printer->GetSetup().Error, PDERR_NODEFAULTPRN);
   }
   Pump();
-  SetDefaultPrinterSource(previous);
 }
 
 TEST_F(PrintingTest, AListPrintsItsLinesPageByPage) {
@@ -255,24 +255,28 @@ TEST_F(PrintingTest, APrinterChangeWhilePrintingWaitsForItsEnd) {
   auto* child = new tallowMDIChild(*app->mdiClient, "Probe", probe);
   child->Create();
   Pump();
-  PrintToFile();
-  TPrinter* before = &Printer();
-  TPrinter* during = nullptr;
+  // A setting made through Print Setup: it goes with the printer object.
+  Printer().GetSetup().GetDevMode()->setPageOrientation(QPageLayout::Landscape);
+  std::string during;
+  bool settingKept = false;
   probe->onPaint = [&] {
-    printerEntry = "Lab,HP,lpt1";
+    printers.Add("Lab", "HP", "lpt1").SetDefault("Lab");
     app->CheckDefaultPrinter();
-    during = app->Printer;
+    during = app->Printer->GetSetup().Device;
+    settingKept = app->Printer->GetSetup().GetDevMode()->pageLayout().orientation() == QPageLayout::Landscape;
   };
   print.ExpectPrint(Ok);
   Choose(CM_FILEPRINT);
-  EXPECT_EQ(during, before);
+  EXPECT_EQ(during, "Office");
+  EXPECT_TRUE(settingKept);
+  EXPECT_EQ(PdfPageCount(printers.DeviceFile("Office")), 1);
   ASSERT_NE(app->Printer, nullptr);
-  EXPECT_NE(app->Printer, before);
   EXPECT_EQ(app->Printer->GetSetup().Device, "Lab");
+  EXPECT_EQ(app->Printer->GetSetup().GetDevMode()->pageLayout().orientation(), QPageLayout::Portrait);
   // Without a change nothing happens at the end.
-  TPrinter* now = app->Printer;
+  app->Printer->GetSetup().GetDevMode()->setPageOrientation(QPageLayout::Landscape);
   { TPrintSession session(*app); }
-  EXPECT_EQ(app->Printer, now);
+  EXPECT_EQ(app->Printer->GetSetup().GetDevMode()->pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 TEST_F(PrintingTest, CancelInThePrintDialogPrintsNothingAndSetupRunsOnTheClient) {
@@ -293,8 +297,18 @@ TEST_F(PrintingTest, CancelInThePrintDialogPrintsNothingAndSetupRunsOnTheClient)
   EXPECT_EQ(Printer().GetSetup().GetDevMode()->pageLayout().orientation(), QPageLayout::Landscape);
 }
 
-TEST_F(PrintingTest, APrinterWithoutAFileReportsTheError) {
+TEST_F(PrintingTest, ThePagesGoToTheDefaultPrintersDevice) {
+  OpenRooms(120);
+  PageOfLines(50);
+  print.ExpectPrint(Ok);
+  Choose(CM_FILEPRINT);
+  EXPECT_EQ(PdfPageCount(printers.DeviceFile("Office")), 3);
+  EXPECT_TRUE(services.CallsOf(TScriptedServices::Kind::MessageBox).empty());
+}
+
+TEST_F(PrintingTest, APrintingErrorIsReported) {
   OpenRooms(3);
+  PrintToFile("missing/out.pdf");
   print.ExpectPrint(Ok);
   services.AnswerBox(IDOK, "Error encountered during print");
   Choose(CM_FILEPRINT);

@@ -26,7 +26,7 @@
 #include "framework/gui/mdi_doc_manager.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/menu_template.h"
-#include "framework/gui/printer_watch.h"
+#include "framework/gui/scripted_printer_system.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -87,11 +87,6 @@ inline void Drop(QWidget* window, QPoint at, const std::vector<std::string>& pat
 // an empty configuration folder, with a working folder as current folder.
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // No printer unless a test names one: the profile holds only what the
-    // program writes.
-    previousPrinter_ = SetDefaultPrinterSource([] { return std::string(); });
-  }
   void Start() {
     tallowApp::LoadFontSize();
     app = std::make_unique<tallowApp>();
@@ -103,10 +98,7 @@ class ShellTest : public ::testing::Test {
     app.reset();
     Pump();
   }
-  void TearDown() override {
-    Stop();
-    SetDefaultPrinterSource(previousPrinter_);
-  }
+  void TearDown() override { Stop(); }
 
   TDecoratedMDIFrame& Frame() { return *static_cast<TDecoratedMDIFrame*>(app->GetMainWindow()); }
   TMDIDocManager& Manager() { return *static_cast<TMDIDocManager*>(app->GetDocManager()); }
@@ -126,11 +118,11 @@ class ShellTest : public ::testing::Test {
   TempDir dir;
   // File choices move the current folder: it comes back before the folder goes.
   ScopedCurrentDir here{dir.path()};
+  // No printer unless a test names one: the profile holds only what the
+  // program writes. Pages printed on a printer go into the working folder.
+  TScriptedPrinterSystem printers{dir.path()};
   ScriptedServices services;
   std::unique_ptr<tallowApp> app;
-
- private:
-  std::function<std::string()> previousPrinter_;
 };
 
 }  // namespace arvel::test

@@ -176,6 +176,61 @@ TEST_F(ShellViewsTest, TheEditAndSearchCommandsFollowTheActiveView) {
   EXPECT_EQ(Enabled(commands), (std::vector<int>{CM_EDITADD, CM_EDITFIND, CM_EDITFINDNEXT}));
 }
 
+TEST_F(ShellViewsTest, TheRoomEditorsOkLeavesTheRoomsSelectionOnTheEditedRoom) {
+  TAreaDocument* doc = Open(MakeArea("keep.are"));
+  ASSERT_NE(doc, nullptr);
+  AddList(7);  // the map: it shows the stores too
+  app->mdiClient->ActivateChild(*Children()[0]);
+  Pump();
+  auto* rooms = dynamic_cast<TRoomListView*>(Active()->GetClientWindow());
+  ASSERT_NE(rooms, nullptr);
+  ASSERT_EQ(rooms->GetSelString(), "#3001: The Hall");
+  // The hall's door north gets a new bit, and so does its reverse exit in
+  // the yard: OK stores both rooms.
+  ScriptedDialogs dialogs;
+  dialogs.Expect(23000, [&](TDialogUser& user) {
+    user.Click(130);  // pick-proof
+    services.AnswerBox(IDYES, "Modify reverse exit?");
+    user.Click(124);  // east: the north exit's boxes are read
+    user.Click(IDOK);
+  });
+  Key(rooms->GetHandle(), Qt::Key_Return);
+  Pump();
+  EXPECT_EQ(services.Pending(), 0u);
+  EXPECT_EQ(doc->TheRooms[1]->exit[2].exit_info & 0x20, 0x20) << "the yard was stored too";
+  EXPECT_EQ(rooms->GetSelString(), "#3001: The Hall");
+  EXPECT_EQ(rooms->GetString(1), "#3002: The Yard");
+}
+
+TEST_F(ShellViewsTest, EachSaveQuestionNamesItsAreaWhoseViewIsInFront) {
+  TAreaDocument* keep = Open(MakeArea("keep.are"));
+  TAreaDocument* tower = Open(MakeArea("tower.are"));
+  TAreaDocument* plain = Open(MakeArea("plain.are"));
+  ASSERT_TRUE(keep && tower && plain);
+  app->mdiClient->ActivateChild(*Children()[1]);
+  Pump();
+  AddList(2);  // the tower's mobiles: its second view
+  keep->SetDirty();
+  tower->SetDirty();
+  // Close All, then Exit: each question asked while its area's view is the active child.
+  for (int command : {CM_CLOSECHILDREN, CM_EXIT}) {
+    SCOPED_TRACE(command);
+    app->mdiClient->ActivateChild(*Children().back());
+    Pump();
+    std::vector<std::string> active;
+    services.OnMessageBox = [&](const TScriptedServices::Call&) {
+      TMDIChild* child = Active();
+      active.push_back(child ? Caption(child) : "");
+    };
+    services.AnswerBox(IDNO, kSaveQuestion, "keep.are").AnswerBox(IDCANCEL, kSaveQuestion, "tower.are");
+    Choose(command);
+    services.OnMessageBox = nullptr;
+    EXPECT_EQ(active, (std::vector<std::string>{"Rooms - keep.are", "Rooms - tower.are:1"}));
+    EXPECT_EQ(Children().size(), 4u) << "Cancel closes nothing";
+    EXPECT_EQ(services.Pending(), 0u);
+  }
+}
+
 TEST_F(ShellViewsTest, SaveWritesAChangedAreaWithItsBackupAndClosingAsksFirst) {
   std::string path = MakeArea("keep.are");
   TAreaDocument* doc = Open(path);
@@ -200,13 +255,13 @@ TEST_F(ShellViewsTest, SaveWritesAChangedAreaWithItsBackupAndClosingAsksFirst) {
   Choose(CM_HELPCONTENTS);
   doc->SetDirty();
   services.ClearCalls();
-  services.AnswerBox(IDCANCEL, kSaveQuestion, "ARVEL");
+  services.AnswerBox(IDCANCEL, kSaveQuestion, "keep.are");
   Choose(CM_EXIT);
   EXPECT_NE(app->GetMainWindow(), nullptr);
   EXPECT_EQ(Children().size(), 1u);
   EXPECT_TRUE(HelpCalls().empty());
 
-  services.AnswerBox(IDNO, kSaveQuestion, "ARVEL");
+  services.AnswerBox(IDNO, kSaveQuestion, "keep.are");
   Choose(CM_EXIT);
   EXPECT_EQ(app->GetMainWindow(), nullptr);
   ASSERT_EQ(HelpCalls().size(), 1u);

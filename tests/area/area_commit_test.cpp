@@ -224,6 +224,73 @@ TEST_F(AreaCommit, FailuresLeaveTheOldFileAndBackup) {
   }
 }
 
+// A name that is no regular file this process may write is never moved or
+// replaced: the save fails with the write error and everything stays.
+TEST_F(AreaCommit, OnlyWritableRegularFilesAreReplaced) {
+  struct Layout {
+    const char* what;
+    void (*prepare)(const TempDir& dir);
+  } layouts[] = {
+      {"the backup name is a folder",
+       [](const TempDir& d) {
+         WriteFile(d.File("area.are"), "old file");
+         std::filesystem::create_directory(d.File("area.bak"));
+         WriteFile(d.File("area.bak/inside"), "kept");
+       }},
+      {"saved as a folder's name",
+       [](const TempDir& d) {
+         std::filesystem::create_directory(d.File("area.are"));
+         WriteFile(d.File("area.are/inside"), "kept");
+       }},
+      {"a file nobody may write",
+       [](const TempDir& d) {
+         WriteFile(d.File("area.are"), "old file");
+         ::chmod(d.File("area.are").c_str(), 0444);
+       }},
+      {"a backup nobody may write",
+       [](const TempDir& d) {
+         WriteFile(d.File("area.are"), "old file");
+         WriteFile(d.File("area.bak"), "old backup");
+         ::chmod(d.File("area.bak").c_str(), 0444);
+       }},
+      {"the backup name is a link",
+       [](const TempDir& d) {
+         WriteFile(d.File("area.are"), "old file");
+         WriteFile(d.File("elsewhere"), "old backup");
+         std::filesystem::create_symlink("elsewhere", d.File("area.bak"));
+       }},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.what);
+    TempDir root;
+    layout.prepare(root);
+    auto snapshot = [&] {
+      std::vector<std::string> state;
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path())) {
+        std::string name = entry.path().string().substr(root.path().size());
+        if (entry.is_symlink())
+          state.push_back(name + " -> " + std::filesystem::read_symlink(entry.path()).string());
+        else if (entry.is_regular_file())
+          state.push_back(name + ": " + ReadFile(entry.path().string()));
+        else
+          state.push_back(name + "/");
+      }
+      std::sort(state.begin(), state.end());
+      return state;
+    };
+    std::vector<std::string> before = snapshot();
+    TAreaDocument saving;
+    saving.SetDocPath(root.File("area.are").c_str());
+    saving.name = "Saved";
+    saving.SetDirty(true);
+    ScriptedServices services;
+    services.AnswerBox(IDOK, kWriteError);
+    EXPECT_FALSE(saving.Commit(false));
+    EXPECT_TRUE(saving.IsDirty());
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
 TEST_F(AreaCommit, DocumentWithoutPathCannotBeSaved) {
   ScriptedServices services;
   services.AnswerBox(IDOK, kWriteError);

@@ -3,6 +3,7 @@
 // document manager.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -222,13 +223,9 @@ TEST_F(OpenFile, CountersFollowTheFirstNumberedRecordAndTheHighestOfEachKind) {
   EXPECT_EQ(doc->nNextObjVNum, 3010);
   EXPECT_EQ(doc->nNextRoomVNum, 3010);
 
-  // Negative vnums never raise a counter.
+  // A negative vnum is no record's: the file does not open.
   text = "#AREA x~\n#ROOMS\n" + arvel::StrFormat(room, -5) + "#0\n#$\n";
-  doc = area.Open(text, &opened);
-  ASSERT_TRUE(opened);
-  ASSERT_EQ(doc->TheRooms.size(), 1u);
-  EXPECT_EQ(doc->nNextRoomVNum, -1);
-  EXPECT_EQ(doc->nNextMobVNum, -1);
+  area.ExpectLoadError(text, Report("ROOMS", "<none>", "Reading room VNUM", 3, "Vnum -5 is outside 1 to 32767"));
 }
 
 TEST_F(OpenFile, AFileThatCannotBeReadFailsWithoutAMessage) {
@@ -241,6 +238,17 @@ TEST_F(OpenFile, AFileThatCannotBeReadFailsWithoutAMessage) {
   TAreaDocument folder;
   EXPECT_FALSE(folder.Open(ofReadWrite, area.dir.path().c_str()));
   EXPECT_TRUE(area.services.Calls().empty());
+}
+
+TEST_F(OpenFile, AFileTooLargeToBeAnAreaIsRefusedBeforeItIsRead) {
+  std::string path = area.dir.File("huge.are");
+  arvel::test::WriteFile(path, "#AREA Huge~\n#$\n");
+  std::filesystem::resize_file(path, TAreaDocument::kAreaFileLimit + 1);  // sparse
+  area.services.AnswerBox(IDOK, "The file " + path + " is too large to be an area file (1073741825 bytes).", "ARVEL");
+  TAreaDocument doc;
+  EXPECT_FALSE(doc.Open(ofReadWrite, path.c_str()));
+  EXPECT_FALSE(doc.IsOpen());
+  EXPECT_EQ(area.services.CallsOf(Kind::MessageBox).size(), 1u);
 }
 
 TEST_F(OpenFile, TheDocumentsOwnPathDecidesBetweenNewAreaAndFile) {

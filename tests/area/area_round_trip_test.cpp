@@ -8,9 +8,12 @@
 
 #include "area/area_app.h"
 #include "area/area_document.h"
+#include "area/mob_prog_data.h"
+#include "area/mob_reset.h"
 #include "area/mobile.h"
 #include "area/object.h"
 #include "area/room.h"
+#include "area/shop_data.h"
 #include "tests/area/round_trip_support.h"
 #include "tests/support/test_support.h"
 
@@ -149,7 +152,8 @@ TEST(EveryFeatureFirstSave, MatchesTheSavedFixture) {
 }
 
 // Equipment lines standing before the first 'M' line of a reset section
-// belong to no mobile reset: they are saved where they stand.
+// belong to no mobile reset: they are saved where they stand, after a new
+// section header when an 'M' line stands before them.
 TEST(OrphanEquipment, LinesBeforeTheFirstMobileResetAreKept) {
   ScriptedServices services;
   TempDir dir;
@@ -178,17 +182,20 @@ TEST(OrphanEquipment, LinesBeforeTheFirstMobileResetAreKept) {
             "E 1 2 100 16\t\t\tworn by nobody\r\n"
             "M 1 10 1 100\r\n"
             "G 1 3 5\r\n"
+            "S\r\n\r\n\r\n"
+            "#RESETS\r\n"
             "C 1 2 7\r\n"
             "M 1 11 1 100\r\n"
             "F 1 3 1\r\n"
             "S\r\n\r\n\r\n"
             "#$\r\n");
-  // In one section, the orphan of the second one now follows the first
-  // mobile reset: it becomes that mobile's line, and stays so.
+  // The orphan of the second section stays nobody's.
   TAreaDocument second;
   ASSERT_TRUE(second.Open(ofReadWrite, path.c_str()));
-  EXPECT_TRUE(second.TheResets[0]->orphan && second.TheResets[1]->orphan);
-  EXPECT_EQ(second.TheMobResets[0]->Inventory.size(), 2u);
+  orphans.clear();
+  for (const TReset* reset : second.TheResets) orphans.push_back(reset->orphan);
+  EXPECT_EQ(orphans, (std::vector<bool>{true, true, false, false, true, false, false}));
+  EXPECT_EQ(second.TheMobResets[0]->Inventory.size(), 1u);
   ASSERT_TRUE(second.Commit(true));
   EXPECT_EQ(ReadFile(path), saved);
 }
@@ -233,6 +240,114 @@ TEST(AccentedText, SurvivesSavingTwice) {
   ASSERT_TRUE(second.Commit(true));
   EXPECT_EQ(ReadFile(path), saved);
   ExpectSameRecords(first, second);
+}
+
+
+// Fields written on one line hold line breaks: each CR and LF is written as a
+// space, so the saved file reopens with the same records and saves the same
+// again.
+TEST(OneLineFields, LineBreaksAreWrittenAsSpaces) {
+  const std::string area =
+      "#AREA Zone~\n"
+      "#MOBILES\n#1\nn~\nthe thief~\nl~\nd~\n0 0 0 S\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n>greet_prog 100~\nsay hi~\n|\n#0\n"
+      "#OBJECTS\n#2\no~\ns~\nd~\n~\n13 0 0\n0 0 0 0\n1 0 0\n#0\n"
+      "#ROOMS\n#3\nr~\n~\n0 0 1\nS\n#0\n"
+      "#RESETS\n* a comment\nM 1 1 1 3 the mob\nG 1 2 1 carried\nO 1 2 1 3 on the floor\nS\n"
+      "#SHOPS\n1 0 0 0 0 0 100 100 0 23 the shop\n0\n"
+      "#SPECIALS\nM 1 spec_thief thief\nS\n"
+      "#$\n";
+  using Field = std::string& (*)(TAreaDocument&);
+  struct Case {
+    const char* what;
+    Field source;
+    std::string text;
+    Field written;  // the field as read back
+    std::string expected;
+  };
+  Field commentLine = [](TAreaDocument& d) -> std::string& { return d.TheResets[0]->comment; };
+  Field mobReset = [](TAreaDocument& d) -> std::string& { return d.TheResets[1]->comment; };
+  Field carried = [](TAreaDocument& d) -> std::string& { return d.TheResets[2]->comment; };
+  Field objReset = [](TAreaDocument& d) -> std::string& { return d.TheResets[3]->comment; };
+  Field shop = [](TAreaDocument& d) -> std::string& { return d.TheShops[0]->comment; };
+  Field specComment = [](TAreaDocument& d) -> std::string& { return d.TheMobiles[0]->spec_comment; };
+  Field specFun = [](TAreaDocument& d) -> std::string& { return d.TheMobiles[0]->spec_fun; };
+  Field shortDescr = [](TAreaDocument& d) -> std::string& {
+    d.TheMobiles[0]->spec_comment.clear();  // the special line shows the short description
+    return d.TheMobiles[0]->short_descr;
+  };
+  Field trigger = [](TAreaDocument& d) -> std::string& { return d.TheMobiles[0]->mobprogs[0]->type; };
+  const std::string broken = " first\r\nsecond\r\n";
+  const std::string joined = " first  second  ";
+  const Case cases[] = {
+      {"comment line", commentLine, broken, commentLine, joined},
+      {"mobile reset", mobReset, broken, mobReset, joined},
+      {"object carried", carried, broken, carried, joined},
+      {"object reset", objReset, broken, objReset, joined},
+      {"comment with its tabs", objReset, "first\r\nsecond", objReset, "\t\t\tfirst  second"},
+      {"shop", shop, broken, shop, joined},
+      {"special's comment", specComment, broken, specComment, joined},
+      {"short description in a special's place", shortDescr, "the\r\nthief", specComment, "\t\t\tthe  thief"},
+      {"special function", specFun, "spec\r\nthief", specFun, "spec  thief"},
+      {"program trigger", trigger, "greet\r\nprog", trigger, "greet  prog"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnsweringServices services;
+    TempDir dir;
+    TAreaApp app(TAreaApp::MercMode);
+    std::string path = dir.File("area.are");
+    WriteFile(path, area);
+    TAreaDocument first;
+    ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
+    c.source(first) = c.text;
+    ASSERT_TRUE(first.Commit(true));
+    std::string saved = ReadFile(path);
+
+    TAreaDocument second;
+    ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
+    EXPECT_EQ(CountsOf(second), CountsOf(first));
+    EXPECT_EQ(c.written(second), c.expected);
+    ASSERT_TRUE(second.Commit(true));
+    EXPECT_EQ(ReadFile(path), saved);
+    EXPECT_EQ(services.boxes, std::vector<std::string>{}) << saved;
+  }
+}
+
+// Saves that the reader would have read differently from the file they came
+// from: each opens again and saves the same.
+TEST(SavedAreas, ReadBackAsTheFileTheyCameFrom) {
+  const char kRoom[] = "#ROOMS\n#1\nr~\n~\n0 0 1\nD0\n~\n~\n0 -1 1\nS\n#0\n";
+  const char kDoorQuestion[] = "#1: r: North door is set into position, but isn't a door.  Make it a door?";
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<const char*> questions;  // asked at the first open, answered No
+  } cases[] = {
+      // An empty name read last (or set in the control panel).
+      {"empty name", std::string("#AREA x~\n") + kRoom + "#RESETS\nO 1 2 1 1\nS\n#AREA ~\n#$\n", {}},
+      // Written after the rooms, a door reset finds its room when read back.
+      {"door reset before its room", std::string("#AREA x~\n#RESETS\nD 1 1 0 1\nS\n") + kRoom + "#$\n",
+       {kDoorQuestion}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedServices services;
+    TempDir dir;
+    TAreaApp app(TAreaApp::MercMode);
+    std::string path = dir.File("area.are");
+    WriteFile(path, c.file);
+    for (const char* question : c.questions) services.AnswerBox(IDNO, question, "ARVEL");
+    TAreaDocument first;
+    ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
+    ASSERT_TRUE(first.Commit(true));
+    std::string saved = ReadFile(path);
+    for (const char* question : c.questions) services.AnswerBox(IDNO, question, "ARVEL");
+    TAreaDocument second;
+    ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
+    ASSERT_TRUE(second.Commit(true));
+    EXPECT_EQ(ReadFile(path), saved);
+    ExpectSameRecords(first, second);
+  }
 }
 
 }  // namespace

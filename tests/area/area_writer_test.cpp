@@ -209,8 +209,12 @@ TEST(AreaWriterText, BreakUpLineLayouts) {
       {"a run of blanks before the break is dropped", a70 + "     " + b20, a70 + "\r\n" + b20 + "\r\n"},
       {"blanks at the break point itself", std::string(79, 'a') + "   " + b20,
        std::string(79, 'a') + "\r\n" + "  " + b20 + "\r\n"},
-      {"only blanks before the breaking blank give an empty line", "   " + std::string(90, 'c'),
-       "\r\n" + std::string(90, 'c') + "\r\n"},
+      {"only blanks before the breaking blank give an empty line", "one\n   " + std::string(90, 'c'),
+       "one\n\r\n" + std::string(90, 'c') + "\r\n"},
+      // The reader drops blanks and empty lines before a text: none is written.
+      {"no empty first line", "\x01" + std::string(79, ' ') + std::string(90, 'c'), std::string(90, 'c') + "\r\n"},
+      {"no empty first lines", "\x02" + std::string(160, ' ') + "  d e", "d e\r\n"},
+      {"no blank first", "  d e", "d e\r\n"},
       {"a line end in the window is kept", "one\n" + a70 + " " + b20, "one\n" + a70 + "\r\n" + b20 + "\r\n"},
       {"the last line end of the window is taken", "one\ntwo\n" + std::string(100, 'x'),
        "one\ntwo\n" + std::string(100, 'x') + "\r\n"},
@@ -245,8 +249,9 @@ TEST(AreaWriterText, AccentedLettersNeitherBreakNorTrim) {
 // same text: saving twice gives the same file.
 TEST(AreaWriterText, RewrappingAWrappedTextChangesNothing) {
   std::mt19937 random(12345);
-  const std::string pieces[] = {"a", "bb", "word", "longerword", "\xE9t\xE9", " ", "  ", "\t", "\n", "\r\n",
-                                std::string(85, 'x'), "     "};
+  const std::string pieces[] = {"a",   "bb",   "word", "longerword", "\xE9t\xE9", " ",
+                                "  ",  "\t",   "\n",   "\r\n",       std::string(85, 'x'), "     ",
+                                "\x01", "\x1F", std::string(40, ' ')};
   for (int round = 0; round < 3000; ++round) {
     std::string text;
     int count = static_cast<int>(random() % 80);
@@ -256,7 +261,10 @@ TEST(AreaWriterText, RewrappingAWrappedTextChangesNothing) {
     std::string once = text;
     TAreaDocument::trim(once);
     TAreaDocument::break_up(once);
-    std::string twice = once;
+    std::string reread = once;
+    reread.erase(0, reread.find_first_not_of(" \t\n\v\f\r"));
+    ASSERT_EQ(reread, once) << "input: " << text;
+    std::string twice = reread;
     TAreaDocument::trim(twice);
     TAreaDocument::break_up(twice);
     ASSERT_EQ(twice, once) << "input: " << text;
@@ -403,6 +411,7 @@ TEST_F(AreaWriter, MobileDescriptionIsRewrappedInTheRecord) {
   std::string wrapped = words;
   TAreaDocument::trim(wrapped);
   TAreaDocument::break_up(wrapped);
+  wrapped[0] = 'S';  // as the reader will have it
   EXPECT_EQ(mobile->description, wrapped);
   EXPECT_NE(text.find("~\r\n" + wrapped + "\r\n~\r\n"), std::string::npos);
   EXPECT_FALSE(doc.IsDirty());

@@ -103,6 +103,12 @@ enum : int {
   kRandomR = 7, kCommentLine = 8, kMerchantM = 9, kMerchantKey = 10, kMerchantRandom = 11, kStrangerM = 12,
 };
 
+// The area file as File Save writes it.
+inline std::string SavedBytes(TAreaDocument& doc) {
+  EXPECT_TRUE(doc.Commit(true));
+  return ReadFile(doc.GetDocPath());
+}
+
 inline size_t ListSize(const TAreaDocument& doc, int nWhich) {
   switch (nWhich) {
     case 0: return doc.TheMobiles.size();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,13 +71,13 @@ TEST_P(Loading, HelpsUpToAKeywordBeginningWithDollar) {
   auto doc = Read(std::string(kArea) + "#HELPS\n0 $~\n#$\n");
   EXPECT_TRUE(doc->TheHelps.empty());
   doc = Read(std::string(kArea) +
-             "#HELPS\n-1 'A B' SECOND~\n  Help text\r\n  line two\r\n~\n70000 K2~\n~\n5 $END~\n#$\n");
+             "#HELPS\n-1 'A B' SECOND~\n  Help text\r\n  line two\r\n~\n-32768 K2~\n~\n5 $END~\n#$\n");
   ASSERT_EQ(doc->TheHelps.size(), 2u);
   EXPECT_EQ(doc->TheHelps[0]->level, -1);
   EXPECT_EQ(doc->TheHelps[0]->keyword, "'A B' SECOND");
   EXPECT_EQ(doc->TheHelps[0]->text, "Help text\r\n  line two\r\n");
   EXPECT_EQ(doc->TheHelps[0]->AreaDoc, doc.get());
-  EXPECT_EQ(doc->TheHelps[1]->level, 4464);  // the low 16 bits
+  EXPECT_EQ(doc->TheHelps[1]->level, -32768);
   EXPECT_EQ(doc->TheHelps[1]->text, "");
 
   std::vector<Piece> help = {Num("1", "Reading help level"), Fixed(" "), Txt("KEY", "Reading help keyword"),
@@ -155,16 +156,13 @@ TEST_P(Loading, DiceSeparatorsAreAnyByteAndABonusCarriesItsOwnSign) {
   }
 }
 
-TEST_P(Loading, SixteenBitFieldsKeepTheirLowBits) {
-  auto doc = Read(Mobiles("#65537\nn~\ns~\nl~\nd~\n0 0 98304 S\n65546 0 0 1d1+1 1d1+1\n0 0\n8 8 65538\n"));
+TEST_P(Loading, SixteenBitFieldsHoldTheirWholeRange) {
+  auto doc = Read(Mobiles("#32767\nn~\ns~\nl~\nd~\n0 0 -32768 S\n32767 0 0 1d1+1 1d1+1\n0 0\n8 8 -1\n"));
   ASSERT_EQ(doc->TheMobiles.size(), 1u);
-  EXPECT_EQ(doc->TheMobiles[0]->vnum, 1);
+  EXPECT_EQ(doc->TheMobiles[0]->vnum, 32767);
   EXPECT_EQ(doc->TheMobiles[0]->alignment, -32768);
-  EXPECT_EQ(doc->TheMobiles[0]->level, 10);
-  EXPECT_EQ(doc->TheMobiles[0]->sex, 2);
-  // 65536 is vnum 0: the end of the section.
-  doc = Read(std::string(kArea) + "#MOBILES\n#65536\n#$\n");
-  EXPECT_TRUE(doc->TheMobiles.empty());
+  EXPECT_EQ(doc->TheMobiles[0]->level, 32767);
+  EXPECT_EQ(doc->TheMobiles[0]->sex, -1);
 }
 
 TEST_P(Loading, StructureLetters) {
@@ -347,6 +345,18 @@ TEST_P(ProgramFiles, AFileThatCannotBeOpenedReportsLineZero) {
     area.ExpectLoadError(text, Report("MOBILES", "<none>", "Opening MOBprogram file", 0,
                                       "Couldn't open MOBprogram for Mobile #10"));
   }
+}
+
+TEST_P(ProgramFiles, AFileOverTheSizeLimitIsRefusedBeforeItIsRead) {
+  // Nothing after the final "|" is read: the rest of the file is zeros.
+  Write("huge.prg", ">greet_prog 100~\nsay hi~\n|");
+  std::filesystem::resize_file(area.dir.File("huge.prg"), TAreaDocument::kProgramFileLimit);  // sparse
+  auto doc = Read(WithPrograms(">in_file_prog huge.prg~\n|\n"));
+  ASSERT_EQ(doc->TheMobiles[0]->mobprogs.size(), 1u);
+  std::filesystem::resize_file(area.dir.File("huge.prg"), TAreaDocument::kProgramFileLimit + 1);
+  std::string text = WithPrograms(">in_file_prog huge.prg~\n|\n");
+  area.ExpectLoadError(text, Report("MOBILES", "<none>", "Opening MOBprogram file", 0,
+                                    "MOBprogram file huge.prg is too large (16777217 bytes)"));
 }
 
 TEST_P(ProgramFiles, MobprogsSectionAttachesFilesAfterTheProgramsAMobileHas) {

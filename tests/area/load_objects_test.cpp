@@ -81,14 +81,14 @@ TEST_P(ObjectLoading, ObjectFields) {
 }
 
 TEST_P(ObjectLoading, AppliesAndExtrasInFileOrderUntilTheNextObject) {
-  std::string text = "#1\nn~\ns~\nd~\n~\n13 0 0\n0 0 0 0\n1 0 0\nE\nk1~\nd1~\nA\n1 2\nA\n65539 -65537\nE\nk2~\nd2~\n"
+  std::string text = "#1\nn~\ns~\nd~\n~\n13 0 0\n0 0 0 0\n1 0 0\nE\nk1~\nd1~\nA\n1 2\nA\n32767 -32768\nE\nk2~\nd2~\n"
                      "#2\nn~\ns~\nd~\n~\n13 0 0\n0 0 0 0\n1 0 0\n";
   auto doc = Read(Objects(text));
   ASSERT_EQ(doc->TheObjects.size(), 2u);
   const TObject& o = *doc->TheObjects[0];
   ASSERT_EQ(o.affected.size(), 2u);
-  EXPECT_EQ(o.affected[1]->location, 3);  // low 16 bits
-  EXPECT_EQ(o.affected[1]->modifier, -1);
+  EXPECT_EQ(o.affected[1]->location, 32767);
+  EXPECT_EQ(o.affected[1]->modifier, -32768);
   ASSERT_EQ(o.extra_descr.size(), 2u);
   EXPECT_EQ(o.extra_descr[0]->keyword, "k1");
   EXPECT_EQ(o.extra_descr[1]->description, "d2");

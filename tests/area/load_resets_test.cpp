@@ -104,9 +104,10 @@ TEST_P(ResetLoading, EquipmentFollowsTheLastMobileLineBeforeIt) {
   EXPECT_EQ(doc->TheResets.size(), 5u);  // the G line before any M line belongs to none but stays
 }
 
+// Door resets are the exception: see ADoorResetBeforeItsRoomIsCheckedOnceTheRoomIsRead.
 TEST_P(ResetLoading, ResetsBeforeTheRoomsLinkNothing) {
   auto doc = Read(std::string(kArea) + "#RESETS\nM 0 3000 1 3020\nE 1 3010 9 16\nO 0 3011 0 3020\n"
-                                       "D 0 3020 0 9\nR 0 3020 2\nS\n#ROOMS\n" + Room(3020) +
+                                       "D 0 4000 0 9\nR 0 3020 2\nS\n#ROOMS\n" + Room(3020) +
                   "#0\n#OBJECTS\n" + Object(3010) + "#0\n#$\n");
   EXPECT_EQ(doc->TheResets.size(), 5u);
   EXPECT_EQ(doc->TheMobResets.size(), 1u);
@@ -180,11 +181,10 @@ TEST_P(ResetLoading, ResetErrors) {
     area.ExpectLoadError(text, Report("RESETS", "<none>", c.op, LineAt(text, text.find(c.line) + c.line.size()),
                                       c.bug));
   }
-  for (const char* header : {"", "#AREA ~\n"}) {
-    std::string text = std::string(header) + "#RESETS\nS\n#$\n";
-    area.ExpectLoadError(text, Report("RESETS", "<none>", "Loading resets", LineAt(text, text.find("RESETS") + 6),
-                                      "There must be an #AREA section before the #RESETS section"));
-  }
+  std::string text = "#RESETS\nS\n#$\n";
+  area.ExpectLoadError(text, Report("RESETS", "<none>", "Loading resets", LineAt(text, text.find("RESETS") + 6),
+                                    "There must be an #AREA section before the #RESETS section"));
+  Read("#AREA ~\n" + text);  // an #AREA section with an empty name is one
 }
 
 TEST_P(ResetLoading, AnUnknownResetLetterAsksWhetherToGoOn) {
@@ -210,14 +210,14 @@ TEST_P(ResetLoading, AnUnknownResetLetterAsksWhetherToGoOn) {
 }
 
 TEST_P(ResetLoading, ShopsLinkTheirKeepers) {
-  auto doc = Read(World("#SHOPS\n3000 2 3 0 0 65545 150 50 6 22  the shop\n4000 1 0 0 0 0 100 100 0 23\n0\n"));
+  auto doc = Read(World("#SHOPS\n3000 2 3 0 0 9 150 50 6 22  the shop\n4000 1 0 0 0 0 100 100 0 23\n0\n"));
   ASSERT_EQ(doc->TheShops.size(), 2u);
   const TShopData& shop = *doc->TheShops[0];
   EXPECT_EQ(shop.AreaDoc, doc.get());
   EXPECT_EQ(shop.keeper, 3000);
   EXPECT_EQ(shop.buy_type[0], 2);
   EXPECT_EQ(shop.buy_type[1], 3);
-  EXPECT_EQ(shop.buy_type[4], 9);  // low 16 bits
+  EXPECT_EQ(shop.buy_type[4], 9);
   EXPECT_EQ(shop.profit_buy, 150);
   EXPECT_EQ(shop.profit_sell, 50);
   EXPECT_EQ(shop.open_hour, 6);
@@ -226,7 +226,7 @@ TEST_P(ResetLoading, ShopsLinkTheirKeepers) {
   EXPECT_EQ(static_cast<TShopData*>(doc->get_mob_index(3000)->pShop), doc->TheShops[0]);
   EXPECT_EQ(static_cast<TShopData*>(doc->get_mob_index(3001)->pShop), nullptr);
   EXPECT_EQ(doc->TheShops[1]->keeper, 4000);  // kept with no keeper in the area
-  doc = Read(World("#SHOPS\n65536\n"));
+  doc = Read(World("#SHOPS\n0\n"));
   EXPECT_TRUE(doc->TheShops.empty());
 
   std::vector<Piece> line = {Num("3000", "Reading shopkeeper vnum"), Fixed(" ")};
@@ -279,6 +279,21 @@ TEST_P(ResetLoading, SpecialErrors) {
   std::string longName = base + "M 3000 " + std::string(170, 'f') + "\n";
   area.ExpectLoadError(longName, Report("SPECIALS", "<none>", "Reading spec-fun name",
                                         LineAt(longName, longName.size() - 11), "Word too long"));
+}
+
+// A door reset read before its room is checked like one read after it.
+TEST_P(ResetLoading, ADoorResetBeforeItsRoomIsCheckedOnceTheRoomIsRead) {
+  area.ExpectLoadError("#AREA x~\n#RESETS\nD 1 1 0 3\nS\n#ROOMS\n#1\nr~\n~\n0 0 1\nD0\n~\n~\n1 -1 1\nS\n#0\n#$\n",
+                       Report("RESETS", "<none>", "Checking for valid door position", 0,
+                              "#1: r: North door is set into invalid position 3.  Make it a door?"));
+  area.services.AnswerBox(IDYES, "#1: r: South door is set into position, but isn't a door.  Make it a door?", "ARVEL");
+  auto doc = Read("#AREA x~\n#RESETS\nD 1 1 2 1\nS\n#ROOMS\n#1\nr~\n~\n0 0 1\nS\n#0\n#$\n");
+  const TRoom& room = *doc->TheRooms[0];
+  EXPECT_EQ(room.is_exit[2], 1);
+  EXPECT_EQ(room.exit[2].exit_info, 0x1);
+  EXPECT_EQ(room.exit[2].InitialPosition, doc->TheResets[0]);
+  EXPECT_EQ(room.exit[2].nInitialPosition, 1);
+  EXPECT_EQ(room.room_flags, 0);  // it has an exit now
 }
 
 }  // namespace

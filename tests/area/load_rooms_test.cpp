@@ -23,7 +23,7 @@ std::vector<Piece> RoomRecord(const std::string& vnum) {
           Txt("A hall.\r\nTall.\r\n", "Reading room description"), Fixed("~\n"),
           Num("30", "Ignoring room area number"), Fixed(" "),
           Num("8|1", "Reading room flags"), Fixed(" "),
-          Num("65537", "Reading room sector type"), Fixed("\nD"),
+          Num("-32768", "Reading room sector type"), Fixed("\nD"),
           Num("1", "Reading door number"), Fixed("\n"),
           Txt("You see the east.\r\n", "Reading exit description"), Fixed("~\n"),
           Txt("door gate", "Reading exit keyword"), Fixed("~\n"),
@@ -57,7 +57,7 @@ TEST_P(RoomLoading, RoomFields) {
   EXPECT_EQ(r.name, "The Hall");
   EXPECT_EQ(r.description, "A hall.\r\nTall.\r\n");
   EXPECT_EQ(r.room_flags, 9);
-  EXPECT_EQ(r.sector_type, 1);  // low 16 bits
+  EXPECT_EQ(r.sector_type, -32768);
   for (int door = 0; door < 6; ++door) EXPECT_EQ(r.is_exit[door], door == 1 ? 1 : 0) << door;
   const TExit& east = r.exit[1];
   EXPECT_EQ(east.description, "You see the east.\r\n");
@@ -86,7 +86,7 @@ TEST_P(RoomLoading, LockCodesGiveTheDoorBits) {
 }
 
 TEST_P(RoomLoading, ExitsByDirection) {
-  auto doc = Read(Rooms(Room(1, Exit(5, 1, 2) + "D65536\nfirst~\n~\n0 0 7\n" + Exit(0, 1, 3))));
+  auto doc = Read(Rooms(Room(1, Exit(5, 1, 2) + "D0\nfirst~\n~\n0 0 7\n" + Exit(0, 1, 3))));
   const TRoom& r = *doc->TheRooms[0];
   EXPECT_EQ(r.is_exit[5], 1);
   EXPECT_EQ(r.is_exit[0], 1);
@@ -145,11 +145,12 @@ TEST_P(RoomLoading, TextFlagBlocksKeepTheirLinesRaw) {
 TEST_P(RoomLoading, RoomErrors) {
   ExpectEveryOperation(area, std::string(kArea) + "#ROOMS\n", RoomRecord("10"), "ROOMS", "<none>");
   ExpectEveryOperation(area, std::string(kArea) + "#ROOMS\n" + Room(9), RoomRecord("10"), "ROOMS", "Room 9");
-  for (const char* header : {"", "#AREA ~\n"}) {
-    std::string text = std::string(header) + "#ROOMS\n" + Room(1) + "#0\n#$\n";
-    area.ExpectLoadError(text, Report("ROOMS", "<none>", "Reading #ROOMS", LineAt(text, text.find("ROOMS") + 5),
-                                      "There must be an #AREA section before the #ROOMS section"));
-  }
+  std::string text = "#ROOMS\n" + Room(1) + "#0\n#$\n";
+  area.ExpectLoadError(text, Report("ROOMS", "<none>", "Reading #ROOMS", LineAt(text, text.find("ROOMS") + 5),
+                                    "There must be an #AREA section before the #ROOMS section"));
+  // An #AREA section with an empty name is one (the save of an area whose
+  // name was emptied must open).
+  EXPECT_EQ(Read("#AREA ~\n" + text)->TheRooms.size(), 1u);
   area.ExpectLoadError(Rooms("1\n"), Report("ROOMS", "<none>", "Looking for a room", 3,
                                             "Room did not begin with # character"));
   std::string twice = Rooms(Room(10) + Room(11) + Room(10));

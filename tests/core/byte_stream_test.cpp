@@ -66,15 +66,86 @@ TEST(ByteInStream, OpensOnlyRegularFiles) {
   arvel::test::WriteFile(dir.File("a.are"), "#AREA x~\r\n");
   auto in = TByteInStream::OpenFile(dir.File("a.are"));
   ASSERT_TRUE(in);
-  EXPECT_EQ(in->bytes(), "#AREA x~\r\n");  // no newline translation
+  EXPECT_EQ(arvel::test::ReadAll(*in), "#AREA x~\r\n");  // no newline translation
   EXPECT_FALSE(TByteInStream::OpenFile(dir.path()));
   EXPECT_FALSE(TByteInStream::OpenFile(dir.File("missing.are")));
   ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
   EXPECT_FALSE(TByteInStream::OpenFile(dir.File("pipe")));  // must not hang
 }
 
+TEST(ByteInStream, ReadsAFileOnlyUpToItsLimit) {
+  arvel::test::TempDir dir;
+  arvel::test::WriteFile(dir.File("a.are"), "abcd");
+  EXPECT_FALSE(TByteInStream::OpenFile(dir.File("a.are"), 3));
+  auto in = TByteInStream::OpenFile(dir.File("a.are"), 4);
+  ASSERT_TRUE(in);
+  EXPECT_EQ(arvel::test::ReadAll(*in), "abcd");
+  EXPECT_FALSE(in->bad());
+  EXPECT_EQ(TByteInStream::RegularFileSize(dir.File("a.are")), 4u);
+  EXPECT_FALSE(TByteInStream::RegularFileSize(dir.path()));
+  EXPECT_FALSE(TByteInStream::RegularFileSize(dir.File("missing.are")));
+  // A file that grows past its limit while it is read reads as broken.
+  auto growing = TByteInStream::OpenFile(dir.File("a.are"), 4);
+  ASSERT_TRUE(growing);
+  arvel::test::WriteFile(dir.File("a.are"), "abcdef");
+  EXPECT_EQ(arvel::test::ReadAll(*growing), "abcd");
+  EXPECT_TRUE(growing->bad());
+}
+
 TEST(StringOutStream, WritesBytesAndDecimalNumbers) {
   TStringOutStream out;
   out << "#" << int16_t{-150} << "\r\n" << int32_t{2147483647} << ' ' << uint32_t{2147483648u};
   EXPECT_EQ(out.str(), "#-150\r\n2147483647 2147483648");
+}
+
+// A file is read a block at a time; every operation must behave as on the
+// same bytes held whole, also where it meets the end of a block.
+TEST(ByteInStream, AFileReadsLikeTheSameBytesInMemoryAcrossBlocks) {
+  std::string text;
+  for (int line = 0; text.size() < 300000; ++line)
+    text += "line " + std::to_string(line) + std::string(static_cast<size_t>(line % 97), 'x') + "~ tail\r\n";
+  arvel::test::TempDir dir;
+  arvel::test::WriteFile(dir.File("big.are"), text);
+  auto file = TByteInStream::OpenFile(dir.File("big.are"));
+  ASSERT_TRUE(file);
+  TByteInStream memory(text);
+
+  auto isTilde = [](int c) { return c == '~'; };
+  unsigned seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int step = 0; step < 200000 && memory.good(); ++step) {
+    int op = static_cast<int>(next() % 8);
+    SCOPED_TRACE(testing::Message() << "step " << step << " op " << op << " at " << memory.tellg());
+    switch (op) {
+      case 0:
+      case 1:
+      case 2: EXPECT_EQ(file->get(), memory.get()); break;
+      case 3: EXPECT_EQ(file->peek(), memory.peek()); break;
+      case 4:
+        file->putback();
+        memory.putback();
+        break;
+      case 5: {
+        std::string a, b;
+        EXPECT_EQ(file->AppendUntil(a, isTilde), memory.AppendUntil(b, isTilde));
+        EXPECT_EQ(a, b);
+        break;
+      }
+      case 6: EXPECT_EQ(file->LineOfPosition(file->tellg()), memory.LineOfPosition(memory.tellg())); break;
+      default:
+        if (next() % 50 == 0) {
+          long to = static_cast<long>(next() % text.size());
+          file->seekg(to);
+          memory.seekg(to);
+        }
+    }
+    ASSERT_EQ(file->tellg(), memory.tellg());
+  }
+  // Both end the same way.
+  std::string restA, restB;
+  EXPECT_EQ(file->AppendUntil(restA, [](int) { return false; }), TByteInStream::End);
+  memory.AppendUntil(restB, [](int) { return false; });
+  EXPECT_EQ(restA, restB);
+  EXPECT_TRUE(file->eof());
+  EXPECT_EQ(file->LineOfPosition(static_cast<long>(text.size())), memory.LineOfPosition(static_cast<long>(text.size())));
 }

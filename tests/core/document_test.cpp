@@ -21,7 +21,7 @@ class TestDoc : public TFileDocument {
   bool Open(int mode, const char* path) override {
     ++opens;
     auto in = InStream(ofRead | ofBinary);
-    return in && in->bytes() != "bad";
+    return in && arvel::test::ReadAll(*in) != "bad";
   }
   bool Commit(bool force) override {
     if (!force && !IsDirty()) return true;
@@ -208,7 +208,7 @@ TEST(DocManager, SaveQuestionYesSavesNoDiscardsCancelRefuses) {
     doc->commitSucceeds = c.commitSucceeds;
     doc->SetDirty();
     arvel::test::ScriptedServices s;
-    s.AnswerBox(c.answer, "The document has been changed.\n\nDo you want to save the changes?", "ARVEL");
+    s.AnswerBox(c.answer, "The document has been changed.\n\nDo you want to save the changes?", "x.are");
     EXPECT_EQ(dm.FlushDoc(*doc), c.result) << c.answer;
     EXPECT_EQ(doc->commits, c.commits) << c.answer;
     EXPECT_EQ(s.Calls()[0].flags, static_cast<unsigned>(MB_YESNOCANCEL | MB_ICONQUESTION));
@@ -261,5 +261,5 @@ TEST(FileDocument, OutStreamIsASafeWriterOnThePath) {
   ASSERT_TRUE(out->Finish(dir.File("a.bak")));
   auto in = doc.InStream(ofRead | ofBinary);
   ASSERT_NE(in, nullptr);
-  EXPECT_EQ(in->bytes(), "bytes\r\n");
+  EXPECT_EQ(arvel::test::ReadAll(*in), "bytes\r\n");
 }

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "framework/core/safe_file_out.h"
 #include "tests/support/test_support.h"
@@ -106,4 +108,62 @@ TEST(SafeFileOut, AnUnfinishedWriterRemovesItsTemporaryFile) {
   }
   EXPECT_EQ(ReadFile(dir.File("a.are")), "old");
   EXPECT_EQ(EntriesIn(dir.path()), 1);
+}
+
+// The file's own name holds the old file until the new one replaces it: the
+// backup is a second name for the old file.
+TEST(SafeFileOut, TheFilesNameStandsThroughoutTheSave) {
+  arvel::test::TempDir dir;
+  WriteFile(dir.File("mid.are"), "old");
+  WriteFile(dir.File("mid.bak"), "older");
+  std::vector<std::string> seen;
+  TSafeFileOut::SetFaultHookForTesting([&](Step s) {
+    if (s == Step::RenameNew) seen = {ReadFile(dir.File("mid.are")), ReadFile(dir.File("mid.bak"))};
+    return false;
+  });
+  TSafeFileOut out(dir.File("mid.are"));
+  out << "new";
+  bool finished = out.Finish(dir.File("mid.bak"));
+  TSafeFileOut::SetFaultHookForTesting(nullptr);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(seen, (std::vector<std::string>{"old", "old"}));
+  EXPECT_EQ(ReadFile(dir.File("mid.are")), "new");
+  EXPECT_EQ(ReadFile(dir.File("mid.bak")), "old");
+  EXPECT_EQ(EntriesIn(dir.path()), 2);
+}
+
+// Where the file system makes no links, the old file moves to the backup
+// name before the new one takes its place.
+TEST(SafeFileOut, WithoutLinksTheOldFileMovesFirst) {
+  arvel::test::TempDir dir;
+  WriteFile(dir.File("mid.are"), "old");
+  WriteFile(dir.File("mid.bak"), "older");
+  bool targetThere = true;
+  TSafeFileOut::SetFaultHookForTesting([&](Step s) {
+    if (s == Step::RenameNew) targetThere = FileExists(dir.File("mid.are"));
+    return s == Step::Link;
+  });
+  TSafeFileOut out(dir.File("mid.are"));
+  out << "new";
+  bool finished = out.Finish(dir.File("mid.bak"));
+  TSafeFileOut::SetFaultHookForTesting(nullptr);
+  ASSERT_TRUE(finished);
+  EXPECT_FALSE(targetThere);
+  EXPECT_EQ(ReadFile(dir.File("mid.are")), "new");
+  EXPECT_EQ(ReadFile(dir.File("mid.bak")), "old");
+  EXPECT_EQ(EntriesIn(dir.path()), 2);
+}
+
+TEST(SafeFileOut, KeepsTheOwnerAndGroupWhereTheProcessMay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+  arvel::test::TempDir dir;
+  WriteFile(dir.File("mid.are"), "old");
+  ASSERT_EQ(::chown(dir.File("mid.are").c_str(), 12345, 23456), 0);
+  TSafeFileOut out(dir.File("mid.are"));
+  out << "new";
+  ASSERT_TRUE(out.Finish(dir.File("mid.bak")));
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.File("mid.are").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 12345u);
+  EXPECT_EQ(st.st_gid, 23456u);
 }

@@ -2,6 +2,11 @@
 // commands and file, nothing that can change the mobile.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <algorithm>
+
 #include "area/mob_prog_data.h"
 #include "area/mobile.h"
 #include "dialogs/mob_prog_dia.h"
@@ -60,9 +65,16 @@ TEST_F(MobProgDia, NothingInItCanChangeTheMobile) {
   std::vector<TMobProgData*> programs = mobile->mobprogs;
   for (bool closeBox : {false, true}) {
     int result = Run(*mobile, [&](TDialogUser& user) {
-      for (int id : {int(IDOK), int(D::kProgram), int(D::kAdd), int(D::kDel), int(D::kCheckSyntax)})
+      for (int id : {int(IDOK), int(D::kAdd), int(D::kDel), int(D::kCheckSyntax)})
         EXPECT_FALSE(user.IsEnabled(id)) << id;
       EXPECT_TRUE(user.IsEnabled(IDCANCEL));
+      // The program text takes no typing, deleting or pasting.
+      user.Type(D::kProgram, "say Hi.");
+      user.PressKey(Qt::Key_Delete);
+      user.PressKey(Qt::Key_Backspace);
+      user.PressKey(Qt::Key_V, Qt::ControlModifier);
+      user.PressKey(Qt::Key_X, Qt::ControlModifier);
+      EXPECT_EQ(user.Text(D::kProgram), "say Halt!\r\nemote blocks the way.\r\n");
       user.PressEnter();  // the default OK is disabled
       EXPECT_TRUE(user.IsOpen());
       if (closeBox)
@@ -77,6 +89,47 @@ TEST_F(MobProgDia, NothingInItCanChangeTheMobile) {
   for (size_t i = 0; i < programs.size(); ++i) EXPECT_EQ(*mobile->mobprogs[i], *before.mobprogs[i]);
   EXPECT_TRUE(view->Log().empty());
   EXPECT_FALSE(doc->IsDirty());
+}
+
+TEST_F(MobProgDia, TheProgramTextScrollsAndSelectsInNormalContrast) {
+  std::string commands;
+  for (int i = 1; i <= 40; ++i) commands += "say Line " + std::to_string(i) + ".\r\n";
+  mobile->mobprogs[1]->comlist = commands;
+  Run(*mobile, [&](TDialogUser& user) {
+    user.Select(D::kTriggers, 1);
+    auto* text = dynamic_cast<QPlainTextEdit*>(user.Dialog().GetDlgItem(D::kProgram));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(user.IsEnabled(D::kProgram));
+    EXPECT_TRUE(text->isReadOnly());
+    // Its text is drawn dark, not in the faint grey of a disabled edit.
+    QImage shot = text->viewport()->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    EXPECT_LT(darkest, 100) << "the text is faint";
+    QScrollBar* bar = text->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "forty lines need the scroll bar";
+    EXPECT_EQ(bar->value(), 0);
+    // The wheel, the scroll bar and the keyboard scroll it.
+    user.Wheel(D::kProgram, -2);
+    int wheeled = bar->value();
+    EXPECT_GT(wheeled, 0);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_GT(bar->value(), wheeled);
+    user.Focus(D::kProgram);
+    user.PressKey(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
+    user.PressKey(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    // The keyboard selects, as the mouse does.
+    user.PressKey(Qt::Key_Home, Qt::ControlModifier);
+    user.PressKey(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(text->textCursor().selectedText().toStdString(), "say Line 1.\u2029");
+    user.PressKey(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(text->textCursor().selectedText().size(), text->toPlainText().size());
+    EXPECT_EQ(user.Text(D::kProgram), commands);
+    user.Click(IDCANCEL);
+  });
 }
 
 TEST_F(MobProgDia, AMobileWithoutProgramsShowsAnEmptyList) {

@@ -193,6 +193,52 @@ TEST_F(ObjDialogTest, ATypeNameTypedUnderOtherRereadsThePromptsWhenTheEditIsLeft
   EXPECT_EQ(Object(kRock).strType, "container");
 }
 
+TEST_F(ObjDialogTest, ATypeNameTypedUnderOtherIsKeptWhenOkComesByEnter) {
+  Edit(kArmour, [&](TDialogUser& user) {
+    user.Click(D::kOther);
+    user.Type(D::kOtherText, "container");
+    user.PressEnter();  // OK without the edit losing the focus
+    EXPECT_FALSE(user.IsOpen());
+  });
+  EXPECT_EQ(Object(kArmour).item_type, 15);
+  EXPECT_EQ(Object(kArmour).strType, "container");
+  std::string saved = SavedBytes(*doc);
+  EXPECT_NE(saved.find("#101\r\nshield~\r\na shield~\r\nA shield lies here.~\r\n~\r\n15 0 1|512\r\n0 0 0 8\r\n"),
+            std::string::npos)
+      << saved;
+}
+
+TEST_F(ObjDialogTest, ATypeNameTypedUnderOtherIsKeptWhenBrowsingAway) {
+  Edit(kArmour, [&](TDialogUser& user) {
+    user.Click(D::kOther);
+    user.Type(D::kOtherText, "trash");
+    user.Click(D::kNext);
+    EXPECT_EQ(Editor(user).GetIndex(), kChest);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(Object(kArmour).item_type, 13);
+  EXPECT_EQ(Object(kArmour).strType, "trash");
+}
+
+TEST_F(ObjDialogTest, AtOkTheValuesAreCheckedAgainstTheTypeNameAsTyped) {
+  // "mead" is no liquid of the library: a drink's list row questions it.
+  Object(kRock).value[2] = "mead";
+  Edit(kRock, [&](TDialogUser& user) {
+    user.Type(D::kOtherText, "drink");
+    boxes().AnswerBox(IDNO,
+                      "mead is not defined in the Arvel database as a valid liquid.  Would you like to add it "
+                      "permanently?",
+                      "Arvel");
+    user.PressEnter();
+    ASSERT_TRUE(user.IsOpen()) << "the refused word keeps the editor open";
+    EXPECT_EQ(user.Text(D::kPrompt0 + 2), "liquid") << "the rows follow the typed type";
+    EXPECT_EQ(user.FocusId(), D::kValue0 + 2);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(Object(kRock).item_type, 6);
+  EXPECT_TRUE(view->Log().empty());
+}
+
 TEST_F(ObjDialogTest, LeavingTheTypeNameUnchangedLeavesTheValueRowsAlone) {
   Edit(kRock, [&](TDialogUser& user) {
     user.Type(D::kValue0, "77");

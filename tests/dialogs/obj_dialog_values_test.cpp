@@ -420,6 +420,29 @@ TEST_F(ObjDialogValuesTest, CustClosedWithoutAChangeLeavesTheLibraryAndTheRowsAs
   EXPECT_EQ(Object(kChest).value[0], "75");
 }
 
+TEST_F(ObjDialogValuesTest, CustClosedWithoutAChangeKeepsTheTypedValuesOfAChangedLibrary) {
+  // The library is changed already (a word added, or the first run in a mode).
+  library().AddListItem("liquid", "mead", 20);
+  ASSERT_TRUE(library().IsDirty());
+  Edit(kBarrel, [&](TDialogUser& user) {
+    user.Type(D::kValue0, "77");
+    dialogs.Expect(kTypeDefinition, [](TDialogUser& definition) {
+      EXPECT_EQ(definition.Text(144), "drink");
+      definition.Click(IDOK);
+    });
+    user.Click(D::kCust);
+    EXPECT_EQ(user.Text(D::kValue0), "77");
+    user.Click(IDOK);
+  });
+  EXPECT_TRUE(library().IsDirty()) << "the library keeps its own changes";
+  EXPECT_TRUE(library().IsListItem("liquid", "mead"));
+  EXPECT_EQ(Object(kBarrel).value[0], "77");
+  std::string saved = SavedBytes(*doc);
+  EXPECT_NE(saved.find("#103\r\nbarrel~\r\na barrel~\r\nA barrel of ale.~\r\n~\r\n17 0 1|16384\r\n77 50 3 1\r\n"),
+            std::string::npos)
+      << saved;
+}
+
 TEST_F(ObjDialogValuesTest, CustChangesReplaceTheApplicationsLibraryAndRebuildTheRows) {
   Edit(kChest, [&](TDialogUser& user) {
     user.Type(D::kValue0, "75");

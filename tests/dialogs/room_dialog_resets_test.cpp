@@ -96,6 +96,114 @@ TEST_F(RoomResets, AMobileAddedIsStoredAtOnceAndStaysAfterCancel) {
   EXPECT_EQ(Room(3001)->MobResets.size(), 2u);
 }
 
+// Makes a room west of the hall in create mode.
+void MakeARoomWest(TDialogUser& user) {
+  user.Click(kCreate);
+  user.Click(kWest);
+  user.Click(kGoMake);
+}
+
+// Adds to the room made west of the hall the guard wielding a sword, and a
+// sword on the floor.
+void AddResetsToTheMadeRoom(ScriptedDialogs& dialogs, TDialogUser& user) {
+  ASSERT_EQ(static_cast<TRoomDialog&>(user.Dialog()).nIndex, -1);
+  EXPECT_TRUE(user.IsEnabled(kAddMob));
+  dialogs.Expect(kMobResetDlg, [](TDialogUser& reset) {
+    reset.SelectString(mobreset::kMobile, "#3000: the guard");
+    reset.Select(mobreset::Slot(16), 1);  // wielding the sword
+    reset.Click(IDOK);
+  });
+  user.Click(kAddMob);
+  EXPECT_EQ(user.Lines(kMobList), std::vector<std::string>{"#3000: the guard"});
+  EXPECT_EQ(user.SelIndex(kMobList), 0);
+  dialogs.Expect(kPicker, [](TDialogUser& picker) {
+    picker.SelectString(101, "#3010: a sword");
+    picker.Click(IDOK);
+  });
+  user.Click(kAddObj);
+  EXPECT_EQ(user.Lines(kObjList), std::vector<std::string>{"#3010: a sword"});
+}
+
+TEST_F(RoomResets, ResetsAddedToAMadeRoomGoWithItWhenItIsCancelled) {
+  // A container placed nowhere yet.
+  TObject box(doc.get());
+  box.vnum = 3014;
+  box.name = "box";
+  box.short_descr = "a box";
+  box.item_type = 15;
+  doc->ObjectSave(box, -1);
+  std::vector<const TMercObj*> resets, mobResets;
+  std::string before;
+  EditRoom(3001, [&](TDialogUser& user) {
+    MakeARoomWest(user);  // the hall is stored first
+    resets = ListOf(*doc, 5);
+    mobResets = ListOf(*doc, 6);
+    before = SavedBytes(*doc);
+    AddResetsToTheMadeRoom(dialogs, user);
+    Pick("#3014: a box");
+    user.Click(kAddObj);
+    dialogs.Expect(kContainerDlg, [&](TDialogUser& contents) {
+      Pick("#3011: a brass key");
+      contents.Click(container::kAddItem);
+      contents.Click(IDOK);
+    });
+    user.Click(kCon);
+    // The separator, the M line and its worn sword, two O lines and a P line.
+    EXPECT_EQ(doc->TheResets.size(), resets.size() + 6);
+    view->Clear();
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(ListOf(*doc, 5), resets);
+  EXPECT_EQ(ListOf(*doc, 6), mobResets);
+  // The guard's group first (its worn line, its M line), then the others.
+  EXPECT_EQ(view->Log(), (Log{"delete 5 15", "delete 5 14", "delete 6 3", "delete 5 13", "delete 5 13",
+                              "delete 5 13", "delete 5 13"}));
+  ExpectLinksInside(*doc);
+  EXPECT_EQ(SavedBytes(*doc), before);
+}
+
+TEST_F(RoomResets, ResetsAddedToAMadeRoomAreListedAndStoredWithIt) {
+  int16_t made = 0;
+  EditRoom(3001, [&](TDialogUser& user) {
+    MakeARoomWest(user);
+    AddResetsToTheMadeRoom(dialogs, user);
+    made = RoomDlg(user).WorkRoom.vnum;
+    user.Click(IDOK);
+  });
+  TRoom* room = Room(made);
+  ASSERT_NE(room, nullptr);
+  ASSERT_EQ(room->MobResets.size(), 1u);
+  EXPECT_EQ(room->MobResets[0], doc->TheMobResets.back());
+  ASSERT_EQ(room->ObjResets.size(), 1u);
+  EXPECT_EQ(room->ObjResets[0], doc->TheResets.back());
+  ExpectLinksInside(*doc);
+  EditRoom(made, [](TDialogUser& user) {
+    EXPECT_EQ(user.Lines(kMobList), std::vector<std::string>{"#3000: the guard"});
+    EXPECT_EQ(user.Lines(kObjList), std::vector<std::string>{"#3010: a sword"});
+    user.Click(IDCANCEL);
+  });
+  std::string saved = SavedBytes(*doc);
+  std::string vnum = std::to_string(made);
+  EXPECT_NE(saved.find("\r\nM 1 3000 1 " + vnum), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\r\nO 1 3010 100 " + vnum), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\r\n#" + vnum + "\r\n"), std::string::npos) << saved;
+}
+
+TEST_F(RoomResets, AMobileDeletedFromAMadeRoomLeavesItsList) {
+  EditRoom(3001, [&](TDialogUser& user) {
+    MakeARoomWest(user);
+    AddResetsToTheMadeRoom(dialogs, user);
+    int16_t made = RoomDlg(user).WorkRoom.vnum;
+    Answer(IDYES, "Delete #3000: the guard to #" + std::to_string(made) + ": ??? (1)?  Are you sure?");
+    user.Click(kDelMob);
+    EXPECT_TRUE(user.Lines(kMobList).empty());
+    EXPECT_TRUE(RoomDlg(user).TheActualRoom->MobResets.empty());
+    user.Click(IDOK);
+  });
+  EXPECT_TRUE(doc->TheRooms.back()->MobResets.empty());
+  ExpectLinksInside(*doc);
+}
+
 TEST_F(RoomResets, EquEditsTheMobileResetAndLeavesItsLine) {
   TMobReset* guard = doc->TheMobResets[0];
   EditRoom(3001, [&](TDialogUser& user) {
@@ -333,6 +441,18 @@ TEST_F(RoomResets, ConWithoutAContainerBeeps) {
     user.Click(IDCANCEL);
   });
   EXPECT_TRUE(BoxTexts().empty());
+}
+
+// A comment made from a room's name and an object's short description is
+// written on one line: their line breaks become spaces.
+TEST_F(RoomResets, ACommentMadeFromTextsWithLineBreaksIsOneLine) {
+  Room(3001)->name = "The\r\nHall";
+  EditRoom(3001, [&](TDialogUser& user) {
+    Pick("#3010: a sword");
+    user.Click(kAddObj);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(doc->TheResets.back()->comment, "a sword to The  Hall");
 }
 
 }  // namespace

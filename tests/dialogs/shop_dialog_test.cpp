@@ -80,6 +80,51 @@ TEST_F(ShopDialog, ANewShopShowsTheNewShopValuesAndOkAppendsIt) {
   EXPECT_TRUE(doc->IsDirty());
 }
 
+TEST_F(ShopDialog, ANewShopsCommentNamesTheKeeperChosenUntilTheUserTypesOne) {
+  Edit(-1, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Text(D::kComment), "(mobile is from another zone)");
+    user.Select(D::kKeeper, 0);
+    EXPECT_EQ(user.Text(D::kComment), "the guard");
+    user.Select(D::kKeeper, 1);
+    EXPECT_EQ(user.Text(D::kComment), "the merchant");
+    user.Click(IDOK);
+  });
+  ASSERT_EQ(doc->TheShops.size(), 2u);
+  EXPECT_EQ(doc->TheShops[1]->keeper, 3001);
+  EXPECT_EQ(doc->TheShops[1]->comment, "the merchant");
+  std::string saved = SavedBytes(*doc);
+  EXPECT_NE(saved.find("\r\n3001 0 0 0 0 0 100 100 0 23\t\t\tthe merchant\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("another zone"), std::string::npos) << saved;
+
+  // A comment the user typed stays whatever keeper is chosen.
+  Edit(-1, [&](TDialogUser& user) {
+    user.Type(D::kComment, "the armoury");
+    user.Select(D::kKeeper, 0);
+    EXPECT_EQ(user.Text(D::kComment), "the armoury");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(doc->TheShops[2]->comment, "the armoury");
+  // So does a stored one.
+  Edit(0, [&](TDialogUser& user) {
+    user.Select(D::kKeeper, 0);
+    EXPECT_EQ(user.Text(D::kComment), "; the merchant");
+    user.Click(IDCANCEL);
+  });
+}
+
+TEST_F(ShopDialog, AShopWithoutACommentNamesTheKeeperChosenForIt) {
+  doc->TheShops[0]->keeper = 4500;
+  doc->TheShops[0]->comment.clear();
+  Edit(0, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Text(D::kComment), "(mobile is from another zone)");
+    user.Select(D::kKeeper, 0);
+    EXPECT_EQ(user.Text(D::kComment), "the guard");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(doc->TheShops[0]->keeper, 3000);
+  EXPECT_EQ(doc->TheShops[0]->comment, "the guard");
+}
+
 TEST_F(ShopDialog, AStoredShopIsShownAndReplacedWithoutTheCommentsLeadingBlanks) {
   TShopData* stored = doc->TheShops[0];
   stored->buy_type[1] = 18;

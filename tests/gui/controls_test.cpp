@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QListWidget>
 #include <memory>
@@ -126,6 +128,31 @@ TEST(EditTest, KnowsWhetherTheUserChangedIt) {
     EXPECT_EQ(d.Notes->GetNumLines(), 2);
     EXPECT_FALSE(d.Notes->IsModified());
   });
+}
+
+TEST_F(StandaloneTest, ATextTheProgramGivesAnEditShowsFromItsStart) {
+  const std::string text = "A shopkeeper stands behind the counter, talking to himself.";
+  auto* edit = new TEdit(frame.get(), 710, "", 10, 10, 90, 24, 256);
+  edit->Create();
+  auto* line = dynamic_cast<QLineEdit*>(edit->GetHandle());
+  ASSERT_NE(line, nullptr);
+  // Before the window shows, once it shows, and after the user typed at the end.
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    if (step == 2) {
+      line->setFocus(Qt::MouseFocusReason);
+      line->end(false);
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+      QCoreApplication::sendEvent(line, &key);
+    }
+    edit->SetText(text);
+    line->grab();  // lays the text out as it is drawn
+    EXPECT_EQ(edit->GetText(), text);
+    EXPECT_EQ(line->cursorPosition(), 0);
+    EXPECT_FALSE(line->hasSelectedText());
+    EXPECT_LT(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), line->width() / 4)
+        << "the first characters are in view";
+  }
 }
 
 TEST_F(StandaloneTest, ListBoxKeepsLinesItemDataAndASingleSelection) {

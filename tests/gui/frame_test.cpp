@@ -15,7 +15,7 @@
 
 #include "framework/core/profile.h"
 #include "framework/gui/cp1252.h"
-#include "framework/gui/printer_watch.h"
+#include "framework/gui/scripted_printer_system.h"
 #include "framework/gui/system_input.h"
 #include "framework/gui/view_type_dialog.h"
 #include "tests/gui/test_frame.h"
@@ -428,7 +428,7 @@ TEST_F(FrameTest, CloseAllAsksEachChangedDocumentOnceBeforeAnyOfItsViewsCloses) 
   ASSERT_EQ(Children().size(), 4u);
 
   // Cancel at the second document: nothing closes.
-  services.AnswerBox(IDNO, kSaveQuestion, "ARVEL").AnswerBox(IDCANCEL, kSaveQuestion, "ARVEL");
+  services.AnswerBox(IDNO, kSaveQuestion, "a.are").AnswerBox(IDCANCEL, kSaveQuestion, "b.are");
   TheLog().Clear();
   Choose(CM_CLOSECHILDREN);
   EXPECT_EQ(TheLog().lines, (std::vector<std::string>{"message command 24365", "ask a.are with 2 views",
@@ -436,7 +436,7 @@ TEST_F(FrameTest, CloseAllAsksEachChangedDocumentOnceBeforeAnyOfItsViewsCloses) 
   EXPECT_EQ(Children().size(), 4u);
   EXPECT_EQ(app->Manager().GetDocuments().size(), 3u);
 
-  services.AnswerBox(IDNO, kSaveQuestion, "ARVEL").AnswerBox(IDYES, kSaveQuestion, "ARVEL");
+  services.AnswerBox(IDNO, kSaveQuestion, "a.are").AnswerBox(IDYES, kSaveQuestion, "b.are");
   TheLog().Clear();
   Choose(CM_CLOSECHILDREN);
   EXPECT_EQ(TheLog().lines, (std::vector<std::string>{"message command 24365", "ask a.are with 2 views",
@@ -459,11 +459,11 @@ TEST_F(FrameTest, ClosingOneViewAsksOnlyForTheDocumentsLastView) {
   ASSERT_EQ(Children().size(), 1u);
   EXPECT_EQ(Captions()[0], "Rooms - a.are");
 
-  services.AnswerBox(IDCANCEL, kSaveQuestion, "ARVEL");
+  services.AnswerBox(IDCANCEL, kSaveQuestion, "a.are");
   Children()[0]->GetSubWindow()->close();
   Pump();
   EXPECT_EQ(Children().size(), 1u);
-  services.AnswerBox(IDYES, kSaveQuestion, "ARVEL");
+  services.AnswerBox(IDYES, kSaveQuestion, "a.are");
   Children()[0]->GetSubWindow()->close();
   Pump();
   EXPECT_TRUE(Children().empty());
@@ -476,14 +476,14 @@ TEST_F(FrameTest, ShutDownAsksEachChangedDocumentOnce) {
   app->Manager().CreateView(*a, &app->map);
   a->SetDirty();
   Pump();
-  services.AnswerBox(IDCANCEL, kSaveQuestion, "ARVEL");
+  services.AnswerBox(IDCANCEL, kSaveQuestion, "a.are");
   TheLog().Clear();
   Choose(CM_EXIT);
   EXPECT_EQ(TheLog().lines, (std::vector<std::string>{"message command 24310", "ask a.are with 2 views"}));
   ASSERT_NE(app->GetMainWindow(), nullptr);
   EXPECT_EQ(Children().size(), 2u);
 
-  services.AnswerBox(IDNO, kSaveQuestion, "ARVEL");
+  services.AnswerBox(IDNO, kSaveQuestion, "a.are");
   TheLog().Clear();
   app->frame->GetHandle()->close();
   Pump();
@@ -577,23 +577,22 @@ TEST_F(FrameTest, ADialogViewSitsInAChildThatCannotBeMaximisedOrSized) {
 }
 
 TEST_F(FrameTest, ADefaultPrinterChangeReachesTheProfileAndTheApplication) {
-  std::string entry = "HP LaserJet 4,winspool,LPT1:";
-  auto previous = arvel::SetDefaultPrinterSource([&] { return entry; });
+  TScriptedPrinterSystem printers;
+  printers.Add("HP LaserJet 4", "winspool", "LPT1:").Add("Office", "CUPS", "office").SetDefault("HP LaserJet 4");
   TheLog().Clear();
   app->CheckDefaultPrinter();
-  EXPECT_EQ(arvel::GetProfileString("windows", "device", ""), entry);
+  EXPECT_EQ(arvel::GetProfileString("windows", "device", ""), "HP LaserJet 4,winspool,LPT1:");
   EXPECT_EQ(TheLog().lines, (std::vector<std::string>{"profile windows"}));
   app->CheckDefaultPrinter();
   EXPECT_EQ(TheLog().lines.size(), 1u);
-  entry = "Office,CUPS,office";
+  printers.SetDefault("Office");
   app->CheckDefaultPrinter();
-  EXPECT_EQ(arvel::GetProfileString("windows", "device", ""), entry);
+  EXPECT_EQ(arvel::GetProfileString("windows", "device", ""), "Office,CUPS,office");
   EXPECT_EQ(TheLog().lines.size(), 2u);
-  entry.clear();
+  printers.SetDefault("");
   app->CheckDefaultPrinter();
   EXPECT_EQ(arvel::GetProfileString("windows", "device", "none"), "none");
   EXPECT_EQ(TheLog().lines.size(), 3u);
-  arvel::SetDefaultPrinterSource(previous);
 }
 
 namespace {

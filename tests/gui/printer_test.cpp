@@ -1,6 +1,7 @@
 // The printer: its default from the profile, printing a printout page by
-// page into a PDF file, the print and setup dialogs through their seam,
-// cancelling from the abort window, and the printer's error messages.
+// page on the printer's device or into a PDF file, never on another printer,
+// the print and setup dialogs through their seam, cancelling from the abort
+// window, the printer's error messages, and the system's own printers.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,13 +9,17 @@
 #include <QDialog>
 #include <QPrinter>
 #include <QWidget>
+#include <algorithm>
+#include <optional>
 
 #include "framework/core/profile.h"
 #include "framework/gui/print_dc.h"
 #include "framework/gui/print_dialog.h"
 #include "framework/gui/printer.h"
 #include "framework/gui/printer_abort_dialog.h"
+#include "framework/gui/printer_system.h"
 #include "framework/gui/scripted_print_dialogs.h"
+#include "framework/gui/scripted_printer_system.h"
 #include "tests/gui/print_test_support.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"
@@ -25,6 +30,7 @@ namespace {
 class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    printers.Add("Office", "CUPS", "office").SetDefault("Office");
     WriteProfileString("windows", "device", "Office,CUPS,office");
     print.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
   }
@@ -40,6 +46,8 @@ class PrinterTest : public ::testing::Test {
 
   ScopedConfigDir config;
   TempDir dir;
+  // The system's printers: pages printed on one go into a file of the folder.
+  TScriptedPrinterSystem printers{dir.path()};
   ScriptedServices services;
   TScriptedPrintDialogs print;
 };
@@ -75,11 +83,49 @@ TEST_F(PrinterTest, TakesTheDefaultPrinterFromTheProfile) {
   }
 }
 
-TEST_F(PrinterTest, APrinterTheSystemDoesNotKnowNeverPrintsElsewhere) {
+TEST_F(PrinterTest, PagesGoToTheDeviceOfThePrinterNamed) {
   TPrinter printer;
-  QPrinter* settings = printer.GetSetup().GetDevMode();
-  EXPECT_EQ(settings->outputFormat(), QPrinter::PdfFormat);
-  EXPECT_TRUE(settings->outputFileName().isEmpty());
+  TLogPrintout printout(2);
+  EXPECT_TRUE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(PdfPageCount(printers.DeviceFile("Office")), 2);
+}
+
+TEST_F(PrinterTest, APrinterTheSystemDoesNotHaveFailsAndNothingGoesToAnotherPrinter) {
+  // The profile names a printer the system does not have; the system's
+  // default is another one.
+  printers.Add("Lab", "HP", "lpt1").SetDefault("Lab");
+  WriteProfileString("windows", "device", "Gone,CUPS,gone");
+  TPrinter printer;
+  EXPECT_EQ(printer.GetSetup().Error, 0);
+  EXPECT_EQ(printer.GetSetup().Device, "Gone");
+  TLogPrintout printout(2);
+  services.AnswerBox(IDOK, "Error encountered during print");
+  EXPECT_FALSE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(printer.GetError(), SP_ERROR);
+  EXPECT_TRUE(printout.printed.empty());
+  // The same when the print dialog keeps the printer.
+  print.ExpectPrint([](TPrintDialog&) { return IDOK; });
+  services.AnswerBox(IDOK, "Error encountered during print");
+  EXPECT_FALSE(printer.Print(nullptr, printout, true));
+  EXPECT_TRUE(printout.printed.empty());
+  for (const char* device : {"Lab", "Office", "Gone"}) EXPECT_FALSE(FileExists(printers.DeviceFile(device))) << device;
+  // A file chosen in the print dialog takes the pages.
+  std::string path = dir.File("chosen.pdf");
+  print.ExpectPrint([&](TPrintDialog& dialog) {
+    dialog.GetData().GetDevMode()->setOutputFileName(QString::fromStdString(path));
+    return IDOK;
+  });
+  EXPECT_TRUE(printer.Print(nullptr, printout, true));
+  EXPECT_EQ(PdfPageCount(path), 2);
+  EXPECT_FALSE(FileExists(printers.DeviceFile("Lab")));
+}
+
+TEST_F(PrinterTest, APrintContextOfAPrinterTheSystemDoesNotHaveStartsNoDocument) {
+  TPrintDC gone("", "Gone", "", nullptr);
+  EXPECT_EQ(gone.StartDoc("Test"), SP_ERROR);
+  TPrintDC office("", "Office", "", nullptr);
+  EXPECT_EQ(office.StartDoc("Test"), 1);
+  EXPECT_EQ(office.AbortDoc(), 1);
 }
 
 TEST_F(PrinterTest, PrintsEveryPageThePrintoutHasWithoutAPageRange) {
@@ -160,9 +206,10 @@ TEST_F(PrinterTest, PrintsThePagesChosenInTheDialog) {
 }
 
 TEST_F(PrinterTest, FailuresAreReportedAndThePrinterStaysUsable) {
+  // No device to print on, then a folder that does not exist.
+  printers.Remove("Office");
   TPrinter printer;
   TLogPrintout printout(1);
-  // No file to print into, then a folder that does not exist.
   services.AnswerBox(IDOK, "Error encountered during print");
   EXPECT_FALSE(printer.Print(nullptr, printout, false));
   EXPECT_EQ(printer.GetError(), SP_ERROR);
@@ -238,6 +285,43 @@ TEST_F(PrinterTest, SetupChangesThePrinterSettingsPrintingUses) {
   TLogPrintout printout(1);
   EXPECT_TRUE(printer.Print(nullptr, printout, false));
   EXPECT_GT(printer.GetPageSize().cx, printer.GetPageSize().cy);
+}
+
+// The system's own printers, whatever they are (none, no default, a
+// default): a name among them is selected, a name the system lacks prints
+// nowhere. Nothing is printed.
+TEST(SystemPrintersTest, TakeThePrintersTheSystemHasAndPrintNowhereForOthers) {
+  TPrinterSystem& system = SystemPrinters();
+  std::vector<TSystemPrinter> all = system.Printers();
+  for (const TSystemPrinter& p : all) {
+    SCOPED_TRACE(p.device);
+    EXPECT_FALSE(p.device.empty());
+    EXPECT_FALSE(p.driver.empty());
+    EXPECT_FALSE(p.port.empty());
+    std::string entry = p.Entry();
+    EXPECT_EQ(std::count(entry.begin(), entry.end(), ','), 2) << entry;
+  }
+  if (std::optional<TSystemPrinter> def = system.DefaultPrinter()) EXPECT_TRUE(system.Find(def->device)) << def->device;
+  if (!all.empty()) {
+    QPrinter printer(QPrinter::HighResolution);
+    EXPECT_TRUE(system.SelectDevice(printer, all.back().device));
+    EXPECT_TRUE(system.PrintsOn(printer, all.back().device));
+  }
+
+  std::string missing = "Arvel test printer";
+  while (system.Find(missing)) missing += " 2";
+  QPrinter printer(QPrinter::HighResolution);
+  EXPECT_FALSE(system.SelectDevice(printer, missing));
+  EXPECT_FALSE(system.PrintsOn(printer, missing));
+  for (const TSystemPrinter& p : all) EXPECT_FALSE(system.PrintsOn(printer, p.device)) << p.device;
+  EXPECT_TRUE(printer.outputFileName().isEmpty());
+
+  TPrinterSystem* previous = SetPrinterSystem(nullptr);
+  {
+    TPrintDC dc("", missing.c_str(), "", nullptr);
+    EXPECT_EQ(dc.StartDoc("Test"), SP_ERROR);
+  }
+  SetPrinterSystem(previous);
 }
 
 TEST(PrintDialogGuardTest, NoRealPrintDialogShowsUnderTheScriptedModalRunner) {

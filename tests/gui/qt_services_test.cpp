@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <filesystem>
 
@@ -108,7 +109,7 @@ TEST_F(QtServicesTest, TheAreaFilterFindsFilesWhateverTheirLetterCase) {
   choice.initialDir = dir.path();
   std::unique_ptr<QFileDialog> dialog(TQtServices::MakeFileDialog(choice, false));
   EXPECT_EQ(dialog->nameFilters(), QStringList{"Area Files (*.are)"});
-  EXPECT_EQ(dialog->defaultSuffix(), "ARE");
+  EXPECT_EQ(dialog->defaultSuffix(), "are");
   auto* model = dialog->findChild<QFileSystemModel*>();
   ASSERT_TRUE(model);
   QModelIndex root = model->index(QString::fromStdString(dir.path()));
@@ -148,7 +149,7 @@ TEST_F(QtServicesTest, AChosenFileBecomesTheCurrentFolder) {
     });
     std::optional<std::string> path = qt.ChooseSaveFile(choice);
     ASSERT_TRUE(path);
-    EXPECT_EQ(std::filesystem::path(*path).filename(), "newzone.ARE");  // the default extension
+    EXPECT_EQ(std::filesystem::path(*path).filename(), "newzone.are");  // the default extension
     EXPECT_EQ(std::filesystem::canonical(std::filesystem::current_path()),
               std::filesystem::canonical(dir.File("zones")));
   }
@@ -167,6 +168,42 @@ TEST_F(QtServicesTest, AChosenFileBecomesTheCurrentFolder) {
     std::optional<std::string> path = qt.ChooseOpenFile(choice);
     ASSERT_TRUE(path);
     EXPECT_EQ(std::filesystem::path(*path).filename(), "Keep.ARE");
+  }
+}
+
+TEST_F(QtServicesTest, SaveAsAddsTheExtensionInTheLetterCaseOfTheFilter) {
+  arvel::test::TempDir dir;
+  arvel::test::ScopedCurrentDir here(dir.path());
+  struct Case {
+    const char* pattern;
+    const char* typed;
+    const char* saved;
+  } cases[] = {
+      {"*.are", "newzone", "newzone.are"},
+      {"*.are", "Keep.ARE", "Keep.ARE"},     // typed with an extension: kept as typed
+      {"*.are", "notes.txt", "notes.txt"},
+      {"*.ARE", "newzone", "newzone.ARE"},
+      {"*.txt", "newzone", "newzone.ARE"},   // a filter of another extension: the default as it is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TFileChoice choice;
+    choice.title = "Save As";
+    choice.filterDescription = "Area Files";
+    choice.filterPattern = c.pattern;
+    choice.defaultExt = "ARE";
+    choice.initialDir = dir.path();
+    ModalAnswer answer([&](QWidget* w) {
+      auto* dialog = dynamic_cast<QFileDialog*>(w);
+      ASSERT_TRUE(dialog);
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_TRUE(name);
+      name->setText(c.typed);  // what the user typed
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    std::optional<std::string> path = qt.ChooseSaveFile(choice);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(std::filesystem::path(*path).filename(), c.saved);
   }
 }
 

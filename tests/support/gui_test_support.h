@@ -1,8 +1,9 @@
 // Helpers for tests of dialogs: scripted modal runs that fail the running
 // test on a dialog no script expects, and a guard, installed for the whole
 // test program by including this header, that fails (instead of hanging on)
-// any modal dialog opened outside a ScriptedDialogs scope, and fails a test
-// that asks the application to quit (instead of leaving Qt's loops for good).
+// any modal dialog opened outside a ScriptedDialogs scope, fails a test that
+// asks the application to quit (instead of leaving Qt's loops for good), and
+// keeps the machine's printers out of reach.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "framework/gui/error_report.h"
 #include "framework/gui/scripted_dialogs.h"
+#include "framework/gui/scripted_printer_system.h"
 
 namespace arvel::test {
 
@@ -44,5 +46,18 @@ class NoUnscriptedDialogs : public ::testing::Environment {
 
 inline ::testing::Environment* const kNoUnscriptedDialogs =
     ::testing::AddGlobalTestEnvironment(new NoUnscriptedDialogs);
+
+// No test reaches the machine's printers: the test program sees a system
+// without printers unless a test installs printers of its own.
+class NoSystemPrinters : public ::testing::Environment {
+ public:
+  void SetUp() override { printers_ = std::make_unique<TScriptedPrinterSystem>(); }
+  void TearDown() override { printers_.reset(); }
+
+ private:
+  std::unique_ptr<TScriptedPrinterSystem> printers_;
+};
+
+inline ::testing::Environment* const kNoSystemPrinters = ::testing::AddGlobalTestEnvironment(new NoSystemPrinters);
 
 }  // namespace arvel::test

@@ -75,4 +75,10 @@ bool FileExists(const std::string& path) {
 
 std::string CorpusDir() { return ARVEL_CORPUS_DIR; }
 
+std::string ReadAll(TByteInStream& in) {
+  std::string bytes;
+  in.AppendUntil(bytes, [](int) { return false; });
+  return bytes;
+}
+
 }  // namespace arvel::test

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "framework/core/byte_stream.h"
 #include "framework/core/scripted_services.h"
 
 namespace arvel::test {
@@ -60,6 +61,8 @@ class ScopedCurrentDir {
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
+// The bytes a stream has left, read to its end.
+std::string ReadAll(TByteInStream& in);
 bool FileExists(const std::string& path);
 // The corpus folder of real area files.
 std::string CorpusDir();

@@ -1,0 +1,132 @@
+// Numbers that do not fit their field are load errors that name them,
+// never wrapped: a record's own vnum is 0 (the end of its section) or
+// 1..32767, every other 16-bit field takes -32768..32767. Fields of 32 bits
+// keep their 32-bit reading.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "area/area_app.h"
+#include "area/area_document.h"
+#include "area/mobile.h"
+#include "tests/area/reader_test_support.h"
+
+namespace {
+
+using namespace arvel::test;
+
+const char kArea[] = "#AREA Zone~\n";
+const char kMobile[] = "#MOBILES\n#1\nn~\ns~\nl~\nd~\n0 0 0 S\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n#0\n";
+
+// A section in which "@" stands for the number under test.
+struct Field {
+  const char* section;
+  const char* op;
+  std::string text;
+  bool gloamreachOnly = false;
+};
+
+std::vector<Field> VnumFields() {
+  return {
+      {"MOBILES", "Reading mobile vnum", "#MOBILES\n#@\nn~\ns~\nl~\nd~\n0 0 0 S\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n#0\n"},
+      {"OBJECTS", "Reading object VNUM", "#OBJECTS\n#@\no~\ns~\nd~\n~\n13 0 0\n0 0 0 0\n1 0 0\n#0\n"},
+      {"ROOMS", "Reading room VNUM", "#ROOMS\n#@\nr~\n~\n0 0 1\nS\n#0\n"},
+  };
+}
+
+std::vector<Field> ShortFields() {
+  const std::string mob = "#MOBILES\n#1\nn~\ns~\nl~\nd~\n";
+  const std::string obj = "#OBJECTS\n#1\no~\ns~\nd~\n~\n";
+  const std::string room = "#ROOMS\n#1\nr~\n~\n0 0 1\n";
+  const std::string shop = "#SHOPS\n";
+  return {
+      {"HELPS", "Reading help level", "#HELPS\n@ key~\ntext~\n0 $~\n"},
+      {"MOBILES", "Reading mobile alignment", mob + "0 0 @ S\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n#0\n"},
+      {"MOBILES", "Reading mobile level", mob + "0 0 0 S\n@ 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n#0\n"},
+      {"MOBILES", "Reading spell level", mob + "0 0 0 C\n1 @ 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n#0\n", true},
+      {"MOBILES", "Reading mobile sex", mob + "0 0 0 S\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 @\n#0\n"},
+      {"MOBPROGS", "Reading a VNUM to attach MOBprogram", "#MOBPROGS\nM @ x.prg\nS\n"},
+      {"OBJECTS", "Reading object item type", obj + "@ 0 0\n0 0 0 0\n1 0 0\n#0\n"},
+      {"OBJECTS", "Reading object apply location", obj + "13 0 0\n0 0 0 0\n1 0 0\nA\n@ 1\n#0\n"},
+      {"OBJECTS", "Reading object apply amount", obj + "13 0 0\n0 0 0 0\n1 0 0\nA\n1 @\n#0\n"},
+      {"ROOMS", "Reading room sector type", "#ROOMS\n#1\nr~\n~\n0 0 @\nS\n#0\n"},
+      {"ROOMS", "Reading door number", room + "D@\n~\n~\n0 -1 1\nS\n#0\n"},
+      {"ROOMS", "Reading door key vnum", room + "D0\n~\n~\n0 @ 1\nS\n#0\n"},
+      {"ROOMS", "Reading exit 'to room'", room + "D0\n~\n~\n0 -1 @\nS\n#0\n"},
+      {"RESETS", "Reading reset arg1", "#RESETS\nO 1 @ 1 1\nS\n"},
+      {"RESETS", "Reading reset arg2", "#RESETS\nO 1 1 @ 1\nS\n"},
+      {"RESETS", "Reading reset arg3", "#RESETS\nO 1 1 1 @\nS\n"},
+      {"SHOPS", "Reading shopkeeper vnum", shop + "@ 0 0 0 0 0 100 100 0 23\n0\n"},
+      {"SHOPS", "Reading shopkeeper trade types", shop + "1 0 0 0 0 @ 100 100 0 23\n0\n"},
+      {"SHOPS", "Reading shopkeeper profit buy %", shop + "1 0 0 0 0 0 @ 100 0 23\n0\n"},
+      {"SHOPS", "Reading shopkeeper profit sell %", shop + "1 0 0 0 0 0 100 @ 0 23\n0\n"},
+      {"SHOPS", "Reading shopkeeper open hour", shop + "1 0 0 0 0 0 100 100 @ 23\n0\n"},
+      {"SHOPS", "Reading shopkeeper close hour", shop + "1 0 0 0 0 0 100 100 0 @\n0\n"},
+      {"SPECIALS", "Reading mob vnum", std::string(kMobile) + "#SPECIALS\nM @ spec_x\nS\n"},
+  };
+}
+
+std::string Filled(const std::string& text, const std::string& number) {
+  std::string filled = text;
+  filled.replace(filled.find('@'), 1, number);
+  return std::string(kArea) + filled + "#$\n";
+}
+
+class NumberRange : public BothModesLoading {
+ protected:
+  void ExpectRefused(const Field& field, const std::string& number, const std::string& bug) {
+    SCOPED_TRACE(std::string(field.op) + " " + number);
+    std::string file = Filled(field.text, number);
+    int line = LineAt(file, file.find(number, std::string(kArea).size()) + number.size());
+    area.ExpectLoadError(file, Report(field.section, "<none>", field.op, line, bug));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothModes, NumberRange, ::testing::Values(TAreaApp::MercMode, TAreaApp::QXMode),
+                         ModeTestName);
+
+TEST_P(NumberRange, RecordVnumsOutsideOneTo32767AreRefused) {
+  struct Refused {
+    const char* number;
+    const char* shown;
+  };
+  const Refused refused[] = {{"32768", "32768"},   {"65536", "65536"},           {"99999", "99999"},
+                             {"-1", "-1"},         {"-32768", "-32768"},         {"4294967297", "4294967297"},
+                             {"1|32767", "32768"}};
+  for (const Field& field : VnumFields()) {
+    for (const Refused& r : refused) ExpectRefused(field, r.number, std::string("Vnum ") + r.shown + " is outside 1 to 32767");
+    // The whole range opens, and 0 still ends the section.
+    for (const char* number : {"1", "32767"}) {
+      SCOPED_TRACE(std::string(field.op) + " " + number);
+      Read(Filled(field.text, number));
+    }
+    for (const char* number : {"0", "-0", "+0"}) {
+      SCOPED_TRACE(std::string(field.op) + " " + number);
+      Read(std::string(kArea) + "#" + field.section + "\n#" + number + "\n#$\n");
+    }
+  }
+}
+
+TEST_P(NumberRange, SixteenBitFieldsRefuseWhatDoesNotFit) {
+  for (const Field& field : ShortFields()) {
+    if (field.gloamreachOnly && GetParam() != TAreaApp::QXMode) continue;
+    ExpectRefused(field, "32768", "Number 32768 is outside -32768 to 32767");
+    ExpectRefused(field, "-32769", "Number -32769 is outside -32768 to 32767");
+    // A number that 32 bits would wrap into range is refused as it stands.
+    ExpectRefused(field, "4294967297", "Number 4294967297 is outside -32768 to 32767");
+    ExpectRefused(field, "99999999999999999999999", "Number 1000000000000000000 is outside -32768 to 32767");
+    ExpectRefused(field, "30000|3000", "Number 33000 is outside -32768 to 32767");
+  }
+}
+
+TEST_P(NumberRange, ThirtyTwoBitFieldsKeepTheirReading) {
+  auto doc = Read(std::string(kArea) +
+                  "#MOBILES\n#1\nn~\ns~\nl~\nd~\n4294967297 0 0 S\n1 4294967298 0 1d1+1 1d1+1\n99999 0\n8 8 1\n#0\n#$\n");
+  ASSERT_EQ(doc->TheMobiles.size(), 1u);
+  EXPECT_EQ(doc->TheMobiles[0]->act, 1);
+  EXPECT_EQ(doc->TheMobiles[0]->hitroll, 2);
+  EXPECT_EQ(doc->TheMobiles[0]->gold, 99999);
+}
+
+}  // namespace
