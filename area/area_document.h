@@ -325,6 +325,10 @@ class TAreaDocument : public TFileDocument {
   // TheResets) and moves it to its new room's MobResets; vnAreaModify of
   // kind 6 comes last. The given record's own lines stay its owner's.
   void SaveMobReset(const TMobReset& reset, int index);
+  // Gives every mobile reset of mobile `mobVnum` the count `count`; each one
+  // that changes marks the document changed and sends vnAreaModify for its
+  // line in TheMobResets (kind 6) and in TheResets (kind 5).
+  void RecountMobResets(int16_t mobVnum, int16_t count);
 
   // --- New records (item_stores.cpp) ---------------------------------------
   // The caller owns the record until a store copies it, or destroys it.

@@ -157,6 +157,18 @@ TReset* TAreaDocument::SaveReset(const TReset& reset, int index) {
   return stored;
 }
 
+void TAreaDocument::RecountMobResets(int16_t mobVnum, int16_t count) {
+  for (size_t i = 0; i < TheMobResets.size(); ++i) {
+    TMobReset* reset = TheMobResets[i];
+    if (reset->arg1 != mobVnum || reset->arg2 == count) continue;
+    SetDirty();
+    reset->arg2 = count;
+    Send(*this, vnAreaModify, 6, static_cast<int>(i));
+    int line = GetIndexFromReset(reset);
+    if (line >= 0) Send(*this, vnAreaModify, 5, line);
+  }
+}
+
 void TAreaDocument::SaveMobReset(const TMobReset& reset, int index) {
   if (index < 0) {
     SetDirty();

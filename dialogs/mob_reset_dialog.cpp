@@ -171,13 +171,7 @@ void TMobResetDialog::SaveTransfer() {
   WorkReset.arg2 = arvel::Narrow16(arvel::AtoL(x.Count));
 
   // The count belongs to the mobile: every reset of it takes it.
-  bool recounted = false;
-  for (int i = 0; TMobReset* reset = doc->GetMobReset(i); ++i) {
-    if (reset->arg1 != WorkReset.arg1) continue;
-    if (reset->arg2 != WorkReset.arg2) recounted = true;
-    reset->arg2 = WorkReset.arg2;
-  }
-  if (recounted) doc->SetDirty();
+  doc->RecountMobResets(WorkReset.arg1, WorkReset.arg2);
 
   // Lines for slots that were empty go at the end, after every slot was
   // looked at.

@@ -177,14 +177,16 @@ TEST_F(MobResetDialog, TheCountIsGivenToEveryResetOfTheMobile) {
   EXPECT_EQ(doc->TheMobResets[0]->arg2, 3);
   EXPECT_EQ(doc->TheMobResets[static_cast<size_t>(second)]->arg2, 3);
   EXPECT_EQ(doc->TheMobResets[1]->arg2, 1);  // the merchant's
-  // The other resets change without a notice of their own, yet the area
-  // counts as changed.
+  // Another reset that takes the count is changed with notices of its own
+  // (its lines in the lists show the count), and the area counts as changed.
   doc->TheMobResets[0]->arg2 = 2;
   Settle();
   Edit(second, [](TDialogUser& user) { user.Click(IDOK); });
   EXPECT_EQ(doc->TheMobResets[0]->arg2, 3);
   EXPECT_TRUE(doc->IsDirty());
-  EXPECT_EQ(view->Log(), Log{"modify 6 " + std::to_string(second)});
+  int line = doc->GetIndexFromReset(doc->TheMobResets[0]);
+  ASSERT_GE(line, 0);
+  EXPECT_EQ(view->Log(), (Log{"modify 6 0", "modify 5 " + std::to_string(line), "modify 6 " + std::to_string(second)}));
 }
 
 TEST_F(MobResetDialog, TheCommentLosesItsLeadingBlanksThenAnUntouchedResetStoresNoChange) {
