@@ -26,11 +26,9 @@
 #include "area/reset.h"
 #include "area/room.h"
 #include "area/shop_data.h"
-#include "dialogs/cust_object_dialog.h"
 #include "dialogs/mob_dialog.h"
 #include "dialogs/obj_dialog.h"
 #include "dialogs/room_dialog.h"
-#include "dialogs/shop_dialog.h"
 #include "framework/core/scripted_services.h"
 #include "framework/core/text.h"
 #include "framework/gui/commands.h"
@@ -41,11 +39,10 @@
 #include "framework/gui/mdi_child.h"
 #include "framework/gui/mdi_doc_manager.h"
 #include "framework/gui/menu.h"
-#include "framework/gui/printer_watch.h"
+#include "framework/gui/scripted_printer_system.h"
 #include "framework/gui/scripted_dialogs.h"
 #include "framework/gui/view_type_dialog.h"
 #include "tests/session/area_checks.h"
-#include "tests/session/known_faults.h"
 #include "tests/support/test_support.h"
 
 namespace arvel::session {
@@ -62,7 +59,6 @@ constexpr TResId kRoomEditor = TRoomDialog::ResourceId;
 constexpr TResId kMobEditor = TMobDialog::kResId;
 constexpr TResId kObjEditor = TObjDialog::kResId;
 constexpr TResId kMobResetEditor = 23004;
-constexpr TResId kShopEditor = TShopDialog::kResId;
 constexpr TResId kContainerDialog = 2;
 constexpr TResId kResetRooms = 23015;
 
@@ -99,7 +95,6 @@ std::string DialogName(const TDialog& dialog) {
   return std::to_string(dialog.GetResId()) + " \"" + dialog.GetCaption() + "\"";
 }
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // What a session remembers of one open dialog.
 struct DialogLevel {
@@ -107,9 +102,6 @@ struct DialogLevel {
   TAreaDocument* doc = nullptr;
   std::string bytes;  // the area as it stood when the dialog opened or last wrote at once
   bool dirty = false;
-  bool typedTypeName = false;  // object editor: a type name was typed under Other
-  bool typedValues = false;    // object editor: a value slot was typed into
-  bool newShop = false;        // shop editor: the shop is not stored yet
 };
 
 class Session {
@@ -175,7 +167,6 @@ class Session {
   // The file of `doc` was just saved: it reopens with the same records and
   // saves again to the same bytes.
   void CheckSaved(TAreaDocument* doc, const std::string& path, const std::string& expected);
-  bool HoldsLineBreakInOneLineText(const TAreaDocument& doc) const;
 
   SessionOptions options_;
   std::mt19937 rng_;
@@ -189,19 +180,20 @@ class Session {
   std::unique_ptr<test::ScopedCurrentDir> here_;
   TScriptedServices services_;
   TScriptedDialogs dialogs_;
-  std::function<std::string()> previousPrinter_;
+  std::unique_ptr<TScriptedPrinterSystem> printers_;  // none: printing needs a printer
   std::function<void()> previousQuit_;
   std::unique_ptr<tallowApp> app_;
 
-  // What each list view must show: its lines as the view's notice rules
-  // keep them. Lists whose lines name other records (shops, resets, mobile
-  // resets) are refreshed only by deletes of any kind and by renumbering, so
-  // they may show an older text of a record until then.
+  // What each list view must show: its lines as the notices have made them.
+  // Lists whose lines name other records (shops, resets, mobile resets)
+  // have every line fetched again when it is next read (`stale`) after any
+  // notice of another kind.
   struct ShadowList {
     TAreaListView* view;
     TAreaDocument* doc;
     int kind;
     std::vector<std::string> lines;
+    std::vector<bool> stale;
   };
   std::vector<ShadowList> shadows_;
   void Watch(TAreaDocument& doc);
@@ -218,7 +210,6 @@ class Session {
   std::string loadError_;        // a load report seen while reading
   int saveAnswer_ = 0;           // the last answer to the save question
   bool refuseSave_ = false;      // answer the save question No
-  bool pendingNewShop_ = false;  // the next shop editor shows a new shop
   int topDialogs_ = 0;           // dialogs opened outside any other
   int lastTopResult_ = 0;        // how the last of them ended
   // After an edit from a list that ended with OK and wrote nothing before
@@ -232,6 +223,9 @@ Session::Session(const SessionOptions& options) : options_(options), rng_(option
     std::string name = std::filesystem::path(options_.areas[i]).filename().string();
     std::string copy = dir_.File(name);
     std::filesystem::copy_file(options_.areas[i], copy, std::filesystem::copy_options::overwrite_existing);
+    // The copy is the user's own file: writable whatever the original was.
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
     files_.push_back(copy);
   }
   services_.Responder = [this](const TScriptedServices::Call& call) { return Respond(call); };
@@ -245,7 +239,7 @@ Session::Session(const SessionOptions& options) : options_(options), rng_(option
     else
       Count("actions refused");
   };
-  previousPrinter_ = SetDefaultPrinterSource([] { return std::string(); });
+  printers_ = std::make_unique<TScriptedPrinterSystem>();
   previousQuit_ = SetQuitHandler([this] { Fail("the program was asked to quit"); });
   tallowApp::xFont = 0;
   tallowApp::yFont = 0;
@@ -262,7 +256,7 @@ Session::~Session() {
   app_.reset();
   Pump();
   SetQuitHandler(previousQuit_);
-  SetDefaultPrinterSource(previousPrinter_);
+  printers_.reset();
   tallowApp::xFont = 0;
   tallowApp::yFont = 0;
 }
@@ -296,9 +290,8 @@ std::string Session::Word() {
 
 std::string Session::Number() {
   std::vector<int64_t> edges = {0, -1, 1, 2, 5, 75, 100, 255, 23, 24, 32700, 32701, 32766, 32767, -32767, -32768};
-  if (!kKnownSixteenBitNumbersWrap)
-    edges.insert(edges.end(), {32768, 40000, 65535, 65536, -32769, 2147483647LL, 2147483648LL, -2147483649LL,
-                               99999999999LL});
+  edges.insert(edges.end(), {32768, 40000, 65535, 65536, -32769, 2147483647LL, 2147483648LL, -2147483649LL,
+                             99999999999LL});
   switch (Weighted({10, 8, 4})) {
     case 0: return std::to_string(Pick(33) - 3);
     case 1: {
@@ -350,14 +343,6 @@ std::string Session::RandomText(bool multiline) {
       if (Chance(2)) text += std::string(static_cast<size_t>(3000 + Pick(1500)), 'w');
       break;
     }
-  }
-  // Long descriptions (the multi-line edits) starting with blanks belong to
-  // a known fault.
-  // (The five bytes Windows-1252 lacks cannot be typed: what follows them
-  // may start the text.)
-  if (kKnownBlankStartOfDescription && multiline) {
-    size_t first = text.find_first_not_of("\x81\x8d\x8f\x90\x9d");
-    if (first != std::string::npos && IsBlankOrControl(text[first])) text.insert(0, "x");
   }
   return text;
 }
@@ -524,7 +509,6 @@ void Session::ListAction() {
     Note(name + ": clicks line " + std::to_string(row));
     ClickLine(widget, row, false);
   }
-  pendingNewShop_ = false;
   switch (Weighted({25, 15, 12, 8, 4, 4, 5, 3})) {
     case 0: {
       int line = view->GetSelIndex();
@@ -549,7 +533,6 @@ void Session::ListAction() {
     case 2:
       Note(name + ": Ins");
       Count("list Add");
-      pendingNewShop_ = view->GetWhich() == 4;
       SendKey(widget, Qt::Key_Insert);
       break;
     case 3:
@@ -577,11 +560,10 @@ void Session::ListAction() {
       SendKey(widget, Qt::Key_F3);
       break;
   }
-  pendingNewShop_ = false;
 }
 
 void Session::CheckSelectionAfterEdit(TAreaListView* view, int line, int dialogsBefore, int writesBefore) {
-  if (kKnownSelectionMovesAfterModify || Failed() || line < 0) return;
+  if (Failed() || line < 0) return;
   if (topDialogs_ != dialogsBefore + 1 || lastTopResult_ != IDOK || result_.counts["writes at once"] != writesBefore)
     return;
   std::vector<TAreaListView*> views = Views<TAreaListView>();
@@ -716,14 +698,12 @@ void Session::CloseView() {
   bool last = children.size() == 1;
   std::string path = doc_->GetDocPath();
   std::string before = test::ReadFile(path);
-  refuseSave_ = kKnownLineBreakInOneLineText && HoldsLineBreakInOneLineText(*doc_);
   std::string expected = last ? AreaBytes(*doc_) : std::string();
   saveAnswer_ = 0;
   Note("closes a view" + std::string(last ? " (the area's last)" : ""));
   Count("views closed");
   child->EvClose();
   Pump();
-  refuseSave_ = false;
   if (saveAnswer_ == IDYES && !Failed()) CheckSaved(OpenDoc(), path, expected);
   if (!OpenDoc()) doc_ = nullptr;
 }
@@ -743,10 +723,6 @@ void Session::Save() {
   std::vector<TMDIChild*> children = Children();
   if (children.empty()) return;
   Activate(children[static_cast<size_t>(Pick(static_cast<int>(children.size())))]->GetClientWindow());
-  if (kKnownLineBreakInOneLineText && HoldsLineBreakInOneLineText(*doc_)) {
-    Count("saves left out (known fault)");
-    return;
-  }
   std::string path = doc_->GetDocPath();
   std::string expected = AreaBytes(*doc_);
   Note("Save");
@@ -757,13 +733,11 @@ void Session::Save() {
 
 void Session::CloseArea() {
   std::string path = doc_->GetDocPath();
-  refuseSave_ = kKnownLineBreakInOneLineText && HoldsLineBreakInOneLineText(*doc_);
   std::string expected = AreaBytes(*doc_);
   saveAnswer_ = 0;
   Note("File Close");
   Count("areas closed");
   Choose(CM_FILECLOSE);
-  refuseSave_ = false;
   if (saveAnswer_ == IDYES && !Failed()) CheckSaved(OpenDoc(), path, expected);
   if (!OpenDoc()) doc_ = nullptr;
 }
@@ -806,8 +780,6 @@ void Session::RunDialog(TDialogUser& user) {
   DialogLevel level;
   level.resId = dialog.GetResId();
   level.doc = doc_;
-  level.newShop = pendingNewShop_;
-  pendingNewShop_ = false;
   Snapshot(level);
   Note("dialog " + DialogName(dialog) + " opens");
   Count("dialog " + std::to_string(level.resId));
@@ -839,12 +811,7 @@ void Session::RunDialog(TDialogUser& user) {
 }
 
 void Session::End(TDialogUser& user, DialogLevel& level) {
-  bool enterAllowed = !(kKnownOtherTypeNameLostOnEnter && level.typedTypeName);
-  for (const TControlTemplate& c : user.Dialog().GetTemplate().controls)
-    if (kKnownBlankStartOfDescription && c.id == user.FocusId() && c.kind == TControlKind::Edit &&
-        (c.style & ES_MULTILINE))
-      enterAllowed = false;
-  switch (Weighted({40, enterAllowed ? 15 : 0, 20, 12, 13})) {
+  switch (Weighted({40, 15, 20, 12, 13})) {
     case 0:
       if (!user.IsVisible(IDOK) || !user.IsEnabled(IDOK)) return;
       Note("OK");
@@ -880,17 +847,12 @@ void Session::TypeInto(TDialogUser& user, DialogLevel& level, const TControlTemp
   std::string text = RandomText(multiline);
   if (int32_t number = arvel::AtoL(text.c_str())) known_.AddTyped(static_cast<int16_t>(number));
   // Typing at the caret may put the text after blanks or a line break.
-  bool more = Chance(15) && !(kKnownBlankStartOfDescription && multiline);
+  bool more = Chance(15);
   Note(std::string(more ? "types more into " : "types into ") + std::to_string(control.id) + ": \"" + text + "\"");
   if (more)
     user.TypeMore(control.id, text);
   else
     user.Type(control.id, text);
-  if (level.resId == kObjEditor) {
-    if (control.id == TObjDialog::kOtherText) level.typedTypeName = true;
-    if (control.id >= TObjDialog::kValue0 && control.id < TObjDialog::kValue0 + TObjDialog::kNumValues)
-      level.typedValues = true;
-  }
 }
 
 void Session::Act(TDialogUser& user, DialogLevel& level) {
@@ -910,28 +872,9 @@ void Session::Act(TDialogUser& user, DialogLevel& level) {
       default: break;
     }
     if (!weight || !user.IsVisible(c.id) || !user.IsEnabled(c.id)) continue;
-    // Known faults are left alone.
-    if (kKnownResetsOfDiscardedNewRoomStay && level.resId == kRoomEditor && (c.id == 145 || c.id == 147)) {
-      auto* room = dynamic_cast<TRoomDialog*>(&dialog);
-      if (room && (room->nIndex == -1 || room->AreaDoc->GetIndexFromRoom(room->TheActualRoom) < 0)) continue;
-    }
-    if (kKnownCustOkLosesTypedValues && level.resId == kObjEditor && c.id == TObjDialog::kCust && level.typedValues)
-      continue;
-    if (kKnownNewShopComment && level.resId == kShopEditor && c.id == TShopDialog::kComment && level.newShop)
-      continue;
-    if (kKnownNumericTypeRenamesObjectTypes && level.resId == TCustObjectDialog::kResId &&
-        c.id == TCustObjectDialog::kMercType)
-      continue;
     usable.push_back(&c);
     weights.push_back(weight);
   }
-  bool enterAllowed = !(kKnownOtherTypeNameLostOnEnter && level.typedTypeName);
-  // In a multi-line edit Tab and Enter may type a blank or a line break
-  // before its text.
-  bool keysTypeBlanks = false;
-  for (const TControlTemplate& c : dialog.GetTemplate().controls)
-    if (c.id == user.FocusId() && c.kind == TControlKind::Edit && (c.style & ES_MULTILINE)) keysTypeBlanks = true;
-  if (kKnownBlankStartOfDescription && keysTypeBlanks) enterAllowed = false;
   int keys = 3;
   int total = keys;
   for (int w : weights) total += w;
@@ -939,12 +882,10 @@ void Session::Act(TDialogUser& user, DialogLevel& level) {
   if (at < keys) {
     switch (at) {
       case 0:
-        if (kKnownBlankStartOfDescription && keysTypeBlanks) break;
         Note("Tab");
         user.PressKey(Qt::Key_Tab);
         break;
       case 1:
-        if (!enterAllowed) break;
         {
           int target = EnterTarget(user);
           Note("Enter (presses " + std::to_string(target) + ")");
@@ -973,13 +914,8 @@ void Session::Act(TDialogUser& user, DialogLevel& level) {
     case TControlKind::CheckBox:
     case TControlKind::RadioButton:
     case TControlKind::PushButton:
-      if (level.resId == kMobEditor && c.id == TMobDialog::kShop && level.doc) {
-        int16_t vnum = static_cast<int16_t>(arvel::AtoL(user.Text(TMobDialog::kVNum).c_str()));
-        pendingNewShop_ = level.doc->GetShopIndexFromMobileVNum(vnum) < 0;
-      }
       Note("clicks " + std::to_string(c.id));
       user.Click(c.id);
-      pendingNewShop_ = false;
       break;
     case TControlKind::ListBox: {
       int lines = static_cast<int>(user.Lines(c.id).size());
@@ -1066,18 +1002,6 @@ TScriptedServices::Response Session::Respond(const TScriptedServices::Call& call
 
 namespace {
 
-size_t ListSizeOf(const TAreaDocument& doc, int kind) {
-  switch (kind) {
-    case 0: return doc.TheMobiles.size();
-    case 1: return doc.TheObjects.size();
-    case 2: return doc.TheRooms.size();
-    case 3: return doc.TheHelps.size();
-    case 4: return doc.TheShops.size();
-    case 5: return doc.TheResets.size();
-    default: return doc.TheMobResets.size();
-  }
-}
-
 std::vector<std::string> DocLines(TAreaDocument& doc, int kind) {
   std::vector<std::string> lines;
   char buffer[TAreaListView::kLineBuffer];
@@ -1115,26 +1039,39 @@ void Session::OnNotice(TAreaDocument& doc, int event, const TNotice* item) {
   for (ShadowList& shadow : shadows_) {
     if (shadow.doc != &doc) continue;
     std::vector<std::string>& lines = shadow.lines;
+    std::vector<bool>& stale = shadow.stale;
     switch (event) {
       case vnRevert:
         lines = DocLines(doc, shadow.kind);
+        stale.assign(lines.size(), false);
         break;
       case vnAreaAppend:
       case vnAreaModify: {
-        if (!notice || notice->nWhich != shadow.kind) break;
+        if (!notice) break;
+        // Shops and resets name records of other kinds.
+        if (notice->nWhich != shadow.kind) {
+          if (shadow.kind >= 4) stale.assign(lines.size(), true);
+          break;
+        }
         char buffer[TAreaListView::kLineBuffer];
         if (!doc.GetItem(shadow.kind, notice->nIndex, buffer, sizeof buffer)) break;
-        size_t at = static_cast<size_t>(notice->nIndex);
-        if (at < lines.size()) lines.erase(lines.begin() + static_cast<long>(at));
-        lines.insert(lines.begin() + static_cast<long>(std::min(at, lines.size())), buffer);
+        size_t at = std::min(static_cast<size_t>(notice->nIndex), lines.size());
+        if (event == vnAreaAppend) {
+          lines.insert(lines.begin() + static_cast<long>(at), buffer);
+          stale.insert(stale.begin() + static_cast<long>(at), false);
+        } else if (at < lines.size()) {
+          lines[at] = buffer;
+          stale[at] = false;
+        }
         break;
       }
       case vnAreaDelete:
         if (!notice) break;
-        if (shadow.kind >= 4)
-          lines = DocLines(doc, shadow.kind);
-        else if (notice->nWhich == shadow.kind && static_cast<size_t>(notice->nIndex) < lines.size())
+        if (notice->nWhich == shadow.kind && static_cast<size_t>(notice->nIndex) < lines.size()) {
           lines.erase(lines.begin() + notice->nIndex);
+          stale.erase(stale.begin() + notice->nIndex);
+        }
+        if (shadow.kind >= 4) stale.assign(lines.size(), true);
         break;
       default:
         break;
@@ -1151,30 +1088,25 @@ void Session::AdoptNewViews() {
     bool known = std::any_of(shadows_.begin(), shadows_.end(), [view](const ShadowList& s) { return s.view == view; });
     if (known) continue;
     auto& doc = static_cast<TAreaDocument&>(view->GetDocument());
-    shadows_.push_back({view, &doc, view->GetWhich(), ViewLines(*view)});
+    std::vector<std::string> lines = ViewLines(*view);
+    shadows_.push_back({view, &doc, view->GetWhich(), lines, std::vector<bool>(lines.size(), false)});
     if (ViewLines(*view) != DocLines(doc, view->GetWhich()))
       Fail(std::string("the new ") + view->GetViewName() + " list does not show the area's lines: " +
            LineDifference(ViewLines(*view), DocLines(doc, view->GetWhich())));
   }
 }
 
-bool Session::HoldsLineBreakInOneLineText(const TAreaDocument& doc) const {
-  auto broken = [](const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; };
-  for (const TMobile* m : doc.TheMobiles)
-    if (!m->spec_fun.empty() && (broken(m->spec_comment) || broken(m->short_descr))) return true;
-  for (const TReset* r : doc.TheResets)
-    if (broken(r->comment)) return true;
-  for (const TShopData* s : doc.TheShops)
-    if (broken(s->comment)) return true;
-  return false;
-}
-
 void Session::CheckViews() {
   AdoptNewViews();
-  for (const ShadowList& shadow : shadows_) {
+  for (ShadowList& shadow : shadows_) {
+    // A stale line is read from the area as it is now.
+    std::vector<std::string> now = DocLines(*shadow.doc, shadow.kind);
+    for (size_t i = 0; i < shadow.lines.size(); ++i)
+      if (shadow.stale[i] && i < now.size()) shadow.lines[i] = now[i];
+    shadow.stale.assign(shadow.lines.size(), false);
     std::vector<std::string> shown = ViewLines(*shadow.view);
     std::string wrong = LineDifference(shown, shadow.lines);
-    if (wrong.empty() && (shadow.kind <= 3 || shown.size() != ListSizeOf(*shadow.doc, shadow.kind)))
+    if (wrong.empty())
       wrong = LineDifference(shown, DocLines(*shadow.doc, shadow.kind));
     if (!wrong.empty()) {
       Fail(std::string("the ") + shadow.view->GetViewName() + " list: " + wrong);
