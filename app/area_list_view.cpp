@@ -197,3 +197,15 @@ bool TAreaListView::RefreshOnAnyDelete(const ChangeNotice& notice) {
   MarkLinesStale();
   return true;
 }
+
+bool TAreaListView::RefreshOnOtherAppend(const ChangeNotice& notice) {
+  if (notice.nWhich == nWhich) return TAreaListView::VnAppend(notice);
+  MarkLinesStale();
+  return true;
+}
+
+bool TAreaListView::RefreshOnOtherModify(const ChangeNotice& notice) {
+  if (notice.nWhich == nWhich) return TAreaListView::VnModify(notice);
+  MarkLinesStale();
+  return true;
+}

@@ -51,8 +51,8 @@ class TAreaListView : public TView, public TListBox {
   unsigned EvGetDlgCode() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
   bool VnIsWindow(const TWindow* window) const { return window == this; }
-  bool VnAppend(const ChangeNotice& notice);
-  bool VnModify(const ChangeNotice& notice);
+  virtual bool VnAppend(const ChangeNotice& notice);
+  virtual bool VnModify(const ChangeNotice& notice);
   virtual bool VnDelete(const ChangeNotice& notice);
   bool VnRevert();
 
@@ -65,6 +65,11 @@ class TAreaListView : public TView, public TListBox {
   // top line staying where they are. A line is fetched again when it next
   // shows or is read, so the notice costs the same for any number of lines.
   bool RefreshOnAnyDelete(const ChangeNotice& notice);
+  // For the same lines: an append or a modify of another kind (a renamed
+  // room, a new mobile) refreshes every line the same way; one of the
+  // view's own kind is handled as usual.
+  bool RefreshOnOtherAppend(const ChangeNotice& notice);
+  bool RefreshOnOtherModify(const ChangeNotice& notice);
 
   TAreaDocument* AreaDoc;
   int nWhich;

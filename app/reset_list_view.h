@@ -1,7 +1,8 @@
 // The list view of an area's reset lines (record kind 5).
 // Reset lines name mobiles, objects and rooms, and deleting a mobile reset
 // takes its lines out of the resets: any delete notice,
-// of whatever kind, refreshes every line, keeping the selection and the top line.
+// of whatever kind, refreshes every line, keeping the selection and the top line; so does an
+// append or a modify of another kind.
 #pragma once
 
 #include "app/area_list_view.h"
@@ -15,4 +16,6 @@ class TResetListView : public TAreaListView {
   static const char* StaticName() { return "Resets"; }
   const char* GetViewName() const override { return StaticName(); }
   bool VnDelete(const ChangeNotice& notice) override { return RefreshOnAnyDelete(notice); }
+  bool VnAppend(const ChangeNotice& notice) override { return RefreshOnOtherAppend(notice); }
+  bool VnModify(const ChangeNotice& notice) override { return RefreshOnOtherModify(notice); }
 };

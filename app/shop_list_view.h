@@ -1,6 +1,7 @@
 // The list view of an area's shops (record kind 4).
 // A shop line shows its keeper's mobile line: any delete notice,
-// of whatever kind, refreshes every line, keeping the selection and the top line.
+// of whatever kind, refreshes every line, keeping the selection and the top line; so does an
+// append or a modify of another kind.
 #pragma once
 
 #include "app/area_list_view.h"
@@ -14,4 +15,6 @@ class TShopListView : public TAreaListView {
   static const char* StaticName() { return "Shops"; }
   const char* GetViewName() const override { return StaticName(); }
   bool VnDelete(const ChangeNotice& notice) override { return RefreshOnAnyDelete(notice); }
+  bool VnAppend(const ChangeNotice& notice) override { return RefreshOnOtherAppend(notice); }
+  bool VnModify(const ChangeNotice& notice) override { return RefreshOnOtherModify(notice); }
 };

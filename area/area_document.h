@@ -175,8 +175,8 @@ class TAreaDocument : public TFileDocument {
   // name (never of a folder's), then ".bak"; without one, ".bak" appended.
   static std::string BackupPath(const std::string& path);
 
-  // The whole file as Commit writes it: header, sections in their fixed
-  // order, end marker.
+  // The whole file as Commit writes it: the header, the sections in their
+  // fixed order, the end marker.
   void WriteArea(TByteOutStream& os);
   // The sections, each left out when its list is empty (the header never
   // is). They write to any byte stream; lines end with CR LF. Long
@@ -325,6 +325,10 @@ class TAreaDocument : public TFileDocument {
   // TheResets) and moves it to its new room's MobResets; vnAreaModify of
   // kind 6 comes last. The given record's own lines stay its owner's.
   void SaveMobReset(const TMobReset& reset, int index);
+  // Gives every mobile reset of mobile `mobVnum` the count `count`; each one
+  // that changes marks the document changed and sends vnAreaModify for its
+  // line in TheMobResets (kind 6) and in TheResets (kind 5).
+  void RecountMobResets(int16_t mobVnum, int16_t count);
 
   // --- New records (item_stores.cpp) ---------------------------------------
   // The caller owns the record until a store copies it, or destroys it.

@@ -11,6 +11,7 @@
 #include "area/mob_reset.h"
 #include "area/mobile.h"
 #include "area/object.h"
+#include "area/read_back.h"
 #include "area/room.h"
 #include "area/shop_data.h"
 #include "area/type_data.h"
@@ -185,7 +186,12 @@ void TAreaDocument::break_up(std::string& text) {
 
 // --- Sections ----------------------------------------------------------------
 
-void TAreaDocument::WriteAreaData(TByteOutStream& os) { os << "#AREA\t" << name << "~\r\n\r\n\r\n"; }
+void TAreaDocument::WriteAreaData(TByteOutStream& os) {
+  // The name is set without a store (the control panel): it takes the form
+  // reading gives it here.
+  arvel::AsRead(name);
+  os << "#AREA\t" << name << "~\r\n\r\n\r\n";
+}
 
 void TAreaDocument::WriteHelps(TByteOutStream& os) {
   if (TheHelps.empty()) return;
@@ -281,10 +287,13 @@ void TAreaDocument::WriteMobile(TMobile* mobile, TByteOutStream& os) {
   WriteFlags(os, mobile->act);
   os << ' ';
   WriteFlags(os, mobile->affected_by);
-  os << ' ' << mobile->alignment << (mobile->complex_mob == 1 ? " C\r\n" : " S\r\n");
+  // The complex structure exists in the Gloamreach format only: the Merc 2.x
+  // reader refuses it, so there the mobile is written plain.
+  bool complex = mobile->complex_mob == 1 && AppMode() == TAreaApp::QXMode;
+  os << ' ' << mobile->alignment << (complex ? " C\r\n" : " S\r\n");
 
   os << mobile->level << ' ';
-  if (mobile->complex_mob == 1) os << mobile->spell_level << ' ';
+  if (complex) os << mobile->spell_level << ' ';
   os << mobile->hitroll << ' ' << mobile->ac << ' ';
   os << mobile->hitnodice << 'd' << mobile->hitsizedice << '+' << mobile->hitplus << ' ';
   os << mobile->damnodice << 'd' << mobile->damsizedice << '+' << mobile->damplus << kEol;
@@ -352,6 +361,11 @@ void TAreaDocument::WriteRoom(TRoom* room, TByteOutStream& os) {
   trim(room->description);
   break_up(room->description);
   os << room->description << "~\r\n";
+  // Reading marks a room without an exit in use with the flag 0x4: the
+  // record takes it here, so that the file reads back as it was written.
+  bool anyExit = false;
+  for (int door = 0; door < TRoom::nDirections; ++door) anyExit = anyExit || room->is_exit[door];
+  if (!anyExit) room->room_flags |= 0x4;
   os << static_cast<int16_t>(room->vnum / 100) << ' ';
   WriteFlags(os, room->room_flags);
   os << ' ' << room->sector_type << kEol;

@@ -8,6 +8,7 @@
 #include "area/mob_reset.h"
 #include "area/mobile.h"
 #include "area/object.h"
+#include "area/read_back.h"
 #include "area/room.h"
 #include "area/shop_data.h"
 #include "framework/core/services.h"
@@ -65,9 +66,18 @@ void NoFreeVnum(const char* kind) {
       MB_OK | MB_ICONEXCLAMATION);
 }
 
+// The stores keep texts as a save reads them back (area/read_back.h).
+template <class Record>
+Record AsReadBack(const Record& given) {
+  Record record(given);
+  arvel::AsReadBack(record);
+  return record;
+}
+
 }  // namespace
 
-void TAreaDocument::MobileSave(const TMobile& mobile, int index) {
+void TAreaDocument::MobileSave(const TMobile& given, int index) {
+  const TMobile mobile = AsReadBack(given);
   if (index < 0) {
     SetDirty();
     int at = static_cast<int>(TheMobiles.size());
@@ -83,7 +93,8 @@ void TAreaDocument::MobileSave(const TMobile& mobile, int index) {
   Send(*this, vnAreaModify, 0, index);
 }
 
-void TAreaDocument::ObjectSave(const TObject& object, int index) {
+void TAreaDocument::ObjectSave(const TObject& given, int index) {
+  const TObject object = AsReadBack(given);
   if (index < 0) {
     SetDirty();
     int at = static_cast<int>(TheObjects.size());
@@ -96,7 +107,8 @@ void TAreaDocument::ObjectSave(const TObject& object, int index) {
   Send(*this, vnAreaModify, 1, index);
 }
 
-TRoom* TAreaDocument::RoomSave(const TRoom& room, int index) {
+TRoom* TAreaDocument::RoomSave(const TRoom& given, int index) {
+  const TRoom room = AsReadBack(given);
   if (index < 0) {
     nDefaultSectorFlags = room.room_flags;
     nDefaultSectorType = room.sector_type;
@@ -124,7 +136,7 @@ TRoom* TAreaDocument::RoomSave(const TRoom& room, int index) {
   return stored;
 }
 
-void TAreaDocument::HelpSave(const THelpData& help, int index) { Store(*this, TheHelps, 3, help, index); }
+void TAreaDocument::HelpSave(const THelpData& help, int index) { Store(*this, TheHelps, 3, AsReadBack(help), index); }
 
 void TAreaDocument::ShopSave(const TShopData& shop, int index) { Store(*this, TheShops, 4, shop, index); }
 
@@ -143,6 +155,18 @@ TReset* TAreaDocument::SaveReset(const TReset& reset, int index) {
   }
   Send(*this, vnAreaModify, 5, index);
   return stored;
+}
+
+void TAreaDocument::RecountMobResets(int16_t mobVnum, int16_t count) {
+  for (size_t i = 0; i < TheMobResets.size(); ++i) {
+    TMobReset* reset = TheMobResets[i];
+    if (reset->arg1 != mobVnum || reset->arg2 == count) continue;
+    SetDirty();
+    reset->arg2 = count;
+    Send(*this, vnAreaModify, 6, static_cast<int>(i));
+    int line = GetIndexFromReset(reset);
+    if (line >= 0) Send(*this, vnAreaModify, 5, line);
+  }
 }
 
 void TAreaDocument::SaveMobReset(const TMobReset& reset, int index) {

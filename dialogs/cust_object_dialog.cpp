@@ -100,6 +100,14 @@ void TCustObjectDialog::CmOk() {
     bool untouched = hadType_ && shownMercType_ == TCustObjectDialogData.MercType;
     int16_t number = arvel::Narrow16(arvel::AtoL(TCustObjectDialogData.MercType));
     if (!untouched && number != entry->nMercType) {
+      // Area files carry the number only: a number two types share would
+      // read back as the other type.
+      const std::string& owner = m_Library->GetStringFromType(number);
+      if (!owner.empty() && owner != m_strType) {
+        MessageBox(arvel::StrFormat("The type %s already has the number %d.", owner.c_str(), number).c_str(),
+                   "ARVEL", MB_OK | MB_ICONSTOP);
+        return;
+      }
       entry->nMercType = number;
       m_Library->m_fDirty = 1;
     }

@@ -2,6 +2,7 @@
 
 #include "area/area_document.h"
 #include "area/editor_registry.h"
+#include "area/read_back.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
 #include "framework/core/text.h"
@@ -38,6 +39,14 @@ void THelpDialog::CmOk() {
   WorkHelp.level = arvel::Narrow16(arvel::AtoL(THelpDialogData.HelpLevel));
   WorkHelp.keyword = arvel::FromField(THelpDialogData.Keywords, WorkHelp.keyword);
   WorkHelp.text = arvel::FromField(THelpDialogData.HelpText, WorkHelp.text);
+  // In the file a keyword beginning with "$" ends the helps: every help
+  // after it would be lost.
+  std::string keyword = WorkHelp.keyword;
+  arvel::AsRead(keyword);
+  if (!keyword.empty() && keyword[0] == '$') {
+    MessageBox("The keywords of a help cannot begin with \"$\".", "ARVEL", MB_OK | MB_ICONSTOP);
+    return;
+  }
   WorkHelp.AreaDoc->HelpSave(WorkHelp, nIndex);
   TDialog::CmOk();
 }

@@ -171,13 +171,7 @@ void TMobResetDialog::SaveTransfer() {
   WorkReset.arg2 = arvel::Narrow16(arvel::AtoL(x.Count));
 
   // The count belongs to the mobile: every reset of it takes it.
-  bool recounted = false;
-  for (int i = 0; TMobReset* reset = doc->GetMobReset(i); ++i) {
-    if (reset->arg1 != WorkReset.arg1) continue;
-    if (reset->arg2 != WorkReset.arg2) recounted = true;
-    reset->arg2 = WorkReset.arg2;
-  }
-  if (recounted) doc->SetDirty();
+  doc->RecountMobResets(WorkReset.arg1, WorkReset.arg2);
 
   // Lines for slots that were empty go at the end, after every slot was
   // looked at.
@@ -231,8 +225,20 @@ void TMobResetDialog::LoadAnotherMobReset(const TMobReset* reset) {
   TransferData(tdSetData);
 }
 
+bool TMobResetDialog::NamesMobileAndRoom() {
+  const TMobResetDialogXfer& x = TMobResetDialogData;
+  int16_t mobile = WorkReset.arg1;
+  int16_t room = WorkReset.arg3;
+  ChosenVnum(x.Mobile, mobile);
+  ChosenVnum(x.Location, room);
+  if (mobile > 0 && room > 0) return true;
+  MessageBox("Choose the mobile and the room of this reset.", "ARVEL", MB_OK | MB_ICONSTOP);
+  return false;
+}
+
 void TMobResetDialog::CmOk() {
   TransferData(tdGetData);
+  if (!NamesMobileAndRoom()) return;
   SaveTransfer();
   TDialog::CmOk();
 }
@@ -244,6 +250,7 @@ void TMobResetDialog::CmPrev() {
     return;
   }
   TransferData(tdGetData);
+  if (!NamesMobileAndRoom()) return;
   SaveTransfer();
   nIndex = nIndex - 1;
   LoadAnotherMobReset(reset);
@@ -256,6 +263,7 @@ void TMobResetDialog::CmNext() {
     return;
   }
   TransferData(tdGetData);
+  if (!NamesMobileAndRoom()) return;
   SaveTransfer();
   nIndex = nIndex + 1;
   LoadAnotherMobReset(reset);

@@ -71,6 +71,10 @@ class TMobResetDialog : public TDialog {
  private:
   // Frees the work copy's lines and empties its lists.
   void ReleaseWorkLines();
+  // Whether the reset as the controls have it (after TransferData) names a
+  // mobile and a room; says so when it does not. A reset without them (a new
+  // one nobody chose for) would name vnum 0, which no record can have.
+  bool NamesMobileAndRoom();
 };
 
 extern TMobResetDialogXfer TMobResetDialogData;

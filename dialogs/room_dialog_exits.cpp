@@ -310,6 +310,11 @@ bool TRoomDialog::PrepareRandomReset(TReset& prepared, int& index, int16_t& coun
     MessageBox("Exit randomization limit is 5 (all exits)", "ARVEL", MB_OK | MB_ICONSTOP);
     return false;
   }
+  // A negative count makes a reset no area file may hold.
+  if (n < 0) {
+    MessageBox("Exit randomization needs a count from 1 to 5", "ARVEL", MB_OK | MB_ICONSTOP);
+    return false;
+  }
   count = arvel::Narrow16(n);
   if (!current) {
     prepared.command = 'R';

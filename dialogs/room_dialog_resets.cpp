@@ -129,7 +129,14 @@ void TRoomDialog::CmDelObjReset() {
   int sel = ObjList->GetSelIndex();
   if (sel < 0) return;
   int16_t v = ItemDataVnum(ObjList->GetItemData(sel));
-  TReset* found = FindReset(*AreaDoc, 'O', v, WorkRoom.vnum);
+  // The line's own reset goes: with two resets of the object in the room, the
+  // first one found would go while the room went on listing it.
+  TReset* found = nullptr;
+  if (static_cast<size_t>(sel) < WorkRoom.ObjResets.size() &&
+      AreaDoc->GetIndexFromReset(WorkRoom.ObjResets[static_cast<size_t>(sel)]) >= 0)
+    found = WorkRoom.ObjResets[static_cast<size_t>(sel)];
+  else
+    found = FindReset(*AreaDoc, 'O', v, WorkRoom.vnum);
   const TObject* object = AreaDoc->get_obj_index(v);
   if (!object) {
     MessageBox("Internal error - object not found", "ARVEL", MB_OK | MB_ICONSTOP);

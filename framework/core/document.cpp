@@ -62,6 +62,7 @@ bool TDocument::NotifyViews(int event, const TNotice* item, TView* exclude) {
     if (std::find(Views.begin(), Views.end(), view) == Views.end()) continue;
     handled |= view->Notify(event, item);
   }
+  if (OnNotified) OnNotified(event, item);
   return handled;
 }
 

@@ -2,6 +2,7 @@
 // and the notification of views.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ class TDocument {
   // Sends an event to every view, in the order they were attached (except
   // `exclude`). Synchronous; true when some view handled it.
   bool NotifyViews(int event, const TNotice* item = nullptr, TView* exclude = nullptr);
+  // Sees every notification after the views: tests watch a document through
+  // it without being one of its views (which would change how its last view
+  // closes).
+  std::function<void(int event, const TNotice* item)> OnNotified;
   const std::vector<TView*>& GetViews() const { return Views; }
   int ViewCount() const { return static_cast<int>(Views.size()); }
   // Gives every view the title (numbered when there are several). A view under

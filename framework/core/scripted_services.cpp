@@ -68,6 +68,7 @@ std::optional<TScriptedServices::Answer> TScriptedServices::Take(Kind kind, cons
                                                                  const std::string& caption) {
   Kind scripted = kind == Kind::SaveFile ? Kind::OpenFile : kind;
   std::string shown = std::string(KindName(kind)) + " \"" + text + "\" (caption \"" + caption + "\")";
+  if (answers_.empty() && Responder) return Respond(kind);
   if (answers_.empty()) {
     Unexpected("unexpected " + shown);
     return std::nullopt;
@@ -86,6 +87,16 @@ std::optional<TScriptedServices::Answer> TScriptedServices::Take(Kind kind, cons
     Unexpected("expected caption \"" + a.expectCaption + "\", got " + shown);
     return std::nullopt;
   }
+  return a;
+}
+
+std::optional<TScriptedServices::Answer> TScriptedServices::Respond(Kind kind) {
+  Response response = Responder(calls_.back());
+  Answer a;
+  a.kind = kind;
+  a.id = response.id;
+  a.text = std::move(response.text);
+  a.path = std::move(response.path);
   return a;
 }
 

@@ -1,7 +1,8 @@
 // Desktop services for tests: prompts are answered from a queue in order,
 // every call is recorded, and a prompt the script did not expect (or whose
 // text differs from the expected one) is reported through OnUnexpected and
-// answered Cancel.
+// answered Cancel. With the queue empty, a Responder (when set) answers any
+// prompt instead: a user who answers whatever is asked.
 #pragma once
 
 #include <deque>
@@ -43,6 +44,17 @@ class TScriptedServices : public TDesktopServices {
   std::vector<Call> CallsOf(Kind kind) const;
   void ClearCalls() { calls_.clear(); }
 
+  // What a Responder answers: the button (IDOK, IDCANCEL, IDYES, IDNO), the
+  // text typed into an input prompt, the file chosen (nothing: Cancel).
+  struct Response {
+    int id = IDCANCEL;
+    std::string text;
+    std::optional<std::string> path;
+  };
+  // Answers a prompt (message box, input prompt, file choice) that finds the
+  // queue empty; the call is recorded before it is asked.
+  std::function<Response(const Call&)> Responder;
+
   // Receives a description of every unexpected prompt. Tests make it fail.
   std::function<void(const std::string&)> OnUnexpected;
   std::vector<std::string> unexpected;
@@ -74,6 +86,7 @@ class TScriptedServices : public TDesktopServices {
     std::optional<std::string> path;
   };
   std::optional<Answer> Take(Kind kind, const std::string& text, const std::string& caption);
+  std::optional<Answer> Respond(Kind kind);
   void Unexpected(const std::string& what);
 
   std::deque<Answer> answers_;

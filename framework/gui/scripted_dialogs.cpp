@@ -309,13 +309,16 @@ void TScriptedDialogs::Unexpected(const std::string& what) {
 int TScriptedDialogs::Run(TDialog& dialog) {
   opened_.push_back(dialog.GetResId());
   dialog.ShowWithoutLoop();
-  if (scripts_.empty()) {
+  if (scripts_.empty() && !AnyDialog) {
     Unexpected("unexpected " + Describe(dialog));
     dialog.Destroy(IDCANCEL);
     return IDCANCEL;
   }
-  Expected next = std::move(scripts_.front());
-  scripts_.pop_front();
+  Expected next{0, AnyDialog};
+  if (!scripts_.empty()) {
+    next = std::move(scripts_.front());
+    scripts_.pop_front();
+  }
   if (next.resId != 0 && next.resId != dialog.GetResId()) {
     Unexpected("expected dialog " + std::to_string(next.resId) + ", got " + Describe(dialog));
     dialog.Destroy(IDCANCEL);

@@ -1,8 +1,10 @@
 // The modal runner of tests. Each dialog that opens takes the next script in
 // order (nested dialogs too); the script receives the live dialog and acts on
-// it through TDialogUser as a user would. A dialog that no script expects, or
-// that its script leaves open, is reported through OnUnexpected and ended with
-// IDCANCEL. Message boxes come from the scripted desktop services.
+// it through TDialogUser as a user would. With no script queued, the runner's
+// AnyDialog script (when set) takes the dialog instead: a user who handles
+// whatever opens. A dialog that no script takes, or that its script leaves
+// open, is reported through OnUnexpected and ended with IDCANCEL. Message
+// boxes come from the scripted desktop services.
 #pragma once
 
 #include <QString>
@@ -88,6 +90,9 @@ class TScriptedDialogs : public TModalRunner {
   TScriptedDialogs& Expect(Script script) { return Expect(0, std::move(script)); }
 
   size_t Pending() const { return scripts_.size(); }
+  // Runs every dialog that opens while no script is queued (an empty
+  // function: such a dialog is unexpected).
+  Script AnyDialog;
   // The resource numbers of the dialogs run so far, in order.
   const std::vector<TResId>& Opened() const { return opened_; }
 

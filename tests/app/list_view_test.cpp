@@ -371,8 +371,8 @@ TEST_F(ListViewTest, AnAppendSelectsItsLineAndAModificationReplacesItsLineKeepin
     Load(kItemArea);
     std::vector<TAreaListView*> all;
     for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
-    // Every other list keeps its lines, even those that name the changed
-    // record, and its selection.
+    // Every other list keeps its selection and its lines, but for the lines
+    // that name the changed record, which follow it.
     for (TAreaListView* v : all) v->SetSelIndex(v->GetCount() - 1);
     std::vector<std::vector<std::string>> before;
     for (TAreaListView* v : all) before.push_back(Lines(*v));
@@ -381,7 +381,7 @@ TEST_F(ListViewTest, AnAppendSelectsItsLineAndAModificationReplacesItsLineKeepin
         // A new or changed mobile reset brings reset lines along.
         if (k == changed || (changed == 6 && k == 5)) continue;
         EXPECT_EQ(all[static_cast<size_t>(k)]->GetSelIndex(), all[static_cast<size_t>(k)]->GetCount() - 1) << k;
-        EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), before[static_cast<size_t>(k)]) << k;
+        EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), k <= 3 ? before[static_cast<size_t>(k)] : DocLines(*doc, k)) << k;
       }
     };
     TAreaListView& view = *all[static_cast<size_t>(nWhich)];
@@ -401,22 +401,32 @@ TEST_F(ListViewTest, AnAppendSelectsItsLineAndAModificationReplacesItsLineKeepin
   }
 }
 
-TEST_F(ListViewTest, ChangesOfAnotherKindLeaveStaleLinesUntilADeleteReloadsThem) {
-  TAreaListView& mobiles = View(0);
-  TAreaListView& shops = View(4);
-  TAreaListView& rooms = View(2);
+TEST_F(ListViewTest, ChangesOfAnotherKindRefreshTheListsThatNameTheirRecords) {
+  std::vector<TAreaListView*> all;
+  for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
+  std::vector<int> selected;
+  for (TAreaListView* v : all) {
+    v->SetSelIndex(v->GetCount() - 1);
+    selected.push_back(v->GetSelIndex());
+  }
+  // A keeper renamed, a mobile appended, a room renamed: the shops, resets
+  // and mobile resets show their names at once, the other lists keep
+  // their lines, and no selection moves.
   TMobile merchant(*doc->TheMobiles[1]);
   merchant.short_descr = "the grocer";
   doc->MobileSave(merchant, 1);
-  EXPECT_EQ(mobiles.GetString(1), "#3001: the grocer");
-  EXPECT_EQ(shops.GetString(0), "#3001: the merchant") << "a keeper's new name waits for a reload";
-
-  // Any delete reloads the shops, even one of a kind they do not show.
-  rooms.SetSelIndex(1);
-  doc->DeleteItem(3, 0);
-  EXPECT_EQ(shops.GetString(0), "#3001: the grocer");
-  EXPECT_EQ(rooms.GetSelIndex(), 1);
-  EXPECT_EQ(Lines(rooms), DocLines(*doc, 2));
+  EXPECT_EQ(all[4]->GetString(0), "#3001: the grocer");
+  TMobile newcomer(*doc->TheMobiles[0]);
+  newcomer.vnum = 3050;
+  doc->MobileSave(newcomer, -1);
+  TRoom hall(*doc->TheRooms[0]);
+  hall.name = "The Great Hall";
+  doc->RoomSave(hall, 0);
+  for (int k = 0; k <= 6; ++k) {
+    EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k)) << k;
+    int expected = k == 0 ? all[0]->GetCount() - 1 : selected[static_cast<size_t>(k)];  // the appended mobile
+    EXPECT_EQ(all[static_cast<size_t>(k)]->GetSelIndex(), expected) << k;
+  }
 }
 
 TEST_F(ListViewTest, DeletingAMobileMovesItsListsSelectionAndReloadsTheListsThatNameIt) {
@@ -483,7 +493,7 @@ TEST_F(ListViewTest, DeletingAMobileResetReloadsTheResetListsAndTheShopsOnly) {
   std::vector<TAreaListView*> all;
   for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
   for (int k : {0, 1, 2, 3}) all[static_cast<size_t>(k)]->SetSelIndex(1);
-  // Stale shop line: a reload shows itself by refreshing it.
+  // A changed keeper, whose line the shops show.
   TMobile merchant(*doc->TheMobiles[1]);
   merchant.short_descr = "the grocer";
   doc->MobileSave(merchant, 1);

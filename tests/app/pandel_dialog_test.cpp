@@ -87,6 +87,25 @@ TEST_F(PandelDialogTest, OkWithoutAChangeStillMarksTheAreaChanged) {
   EXPECT_FALSE(panel->IsWindow());
 }
 
+TEST_F(PandelDialogTest, AnEmptiedNameIsStoredAndTheAreaSavesAndReopensWithItsRooms) {
+  Show();
+  size_t rooms = doc->TheRooms.size();
+  ASSERT_GT(rooms, 0u);
+  user->Type(TPandelDialog::kName, "");
+  user->Click(IDOK);
+  EXPECT_FALSE(panel->IsWindow());
+  EXPECT_EQ(doc->name, "");
+  EXPECT_TRUE(doc->IsDirty());
+  TempDir dir;
+  std::string path = dir.File("emptied.are");
+  doc->SetDocPath(path.c_str());
+  ASSERT_TRUE(doc->Commit());
+  TAreaDocument reread;
+  ASSERT_TRUE(reread.Open(ofReadWrite, path.c_str()));
+  EXPECT_EQ(reread.name, "");
+  EXPECT_EQ(reread.TheRooms.size(), rooms);
+}
+
 TEST_F(PandelDialogTest, CancelStoresNothing) {
   Show();
   user->Type(TPandelDialog::kName, "Elsewhere");

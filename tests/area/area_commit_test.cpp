@@ -58,9 +58,10 @@ class AreaCommit : public ::testing::Test {
     doc.SetDirty(true);
   }
 
+  // The room has no exit: it is written with the flag 0x4 that reading gives it.
   static std::string Expected() {
     return "#AREA\tSaved~\r\n\r\n\r\n"
-           "#ROOMS\r\n#3001\r\nRoom~\r\n~\r\n30 0 0\r\nS\r\n#0\r\n\r\n\r\n"
+           "#ROOMS\r\n#3001\r\nRoom~\r\n~\r\n30 4 0\r\nS\r\n#0\r\n\r\n\r\n"
            "#$\r\n";
   }
 

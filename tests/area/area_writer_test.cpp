@@ -581,10 +581,11 @@ TEST_F(AreaWriter, RoomLayout) {
 }
 
 TEST_F(AreaWriter, RoomAreaNumberTruncatesTowardZero) {
+  // (The rooms have no exits: their flags are written as 4.)
   struct Case {
     int16_t vnum;
     const char* line;
-  } cases[] = {{3001, "30 0 0\r\n"}, {99, "0 0 0\r\n"}, {-150, "-1 0 0\r\n"}, {32767, "327 0 0\r\n"}};
+  } cases[] = {{3001, "30 4 0\r\n"}, {99, "0 4 0\r\n"}, {-150, "-1 4 0\r\n"}, {32767, "327 4 0\r\n"}};
   for (const Case& c : cases) {
     TRoom room(&doc);
     room.vnum = c.vnum;

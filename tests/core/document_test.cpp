@@ -88,6 +88,21 @@ TEST(Document, NotifiesEveryViewInOrderExceptTheExcludedOne) {
   EXPECT_EQ(log, (std::vector<std::string>{"a:100:42", "b:100:42", "c:100:42", "a:6:-", "c:6:-"}));
 }
 
+TEST(Document, AWatcherSeesEveryNotificationAfterTheViewsWithoutBeingOne) {
+  TestDoc doc(nullptr);
+  std::vector<std::string> log;
+  TestView a(doc, &log, "a");
+  doc.OnNotified = [&](int event, const TNotice* item) {
+    auto* it = dynamic_cast<const Item*>(item);
+    log.push_back("watcher:" + std::to_string(event) + ":" + (it ? std::to_string(it->value) : "-"));
+  };
+  Item item(7);
+  doc.NotifyViews(101, &item);
+  doc.NotifyViews(vnRevert, nullptr, &a);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:101:7", "watcher:101:7", "watcher:6:-"}));
+  EXPECT_EQ(doc.ViewCount(), 1);
+}
+
 TEST(Document, TitlesReachEveryViewNumberedWhenThereAreSeveral) {
   TestDoc doc(nullptr);
   doc.SetDocPath("/areas/mid.are");

@@ -40,6 +40,33 @@ TEST(ScriptedServices, InputIsCutToTheBufferAndLeftAloneOnCancel) {
   EXPECT_EQ(text, "1234567");
 }
 
+TEST(ScriptedServices, AResponderAnswersWhatTheQueueDoesNot) {
+  TScriptedServices s;
+  std::vector<std::string> seen;
+  s.OnUnexpected = [&](const std::string& what) { seen.push_back(what); };
+  std::vector<std::string> asked;
+  s.Responder = [&](const TScriptedServices::Call& call) {
+    asked.push_back(call.text);
+    TScriptedServices::Response r;
+    r.id = call.kind == TScriptedServices::Kind::Input ? IDOK : IDNO;
+    r.text = "typed at random";
+    if (call.kind == TScriptedServices::Kind::SaveFile) r.path = "/nowhere/x.are";
+    return r;
+  };
+  s.AnswerBox(IDYES, "queued");
+  EXPECT_EQ(Services().MessageBox("queued", "ARVEL", MB_YESNO), IDYES);
+  EXPECT_EQ(Services().MessageBox("any box", "ARVEL", MB_YESNO), IDNO);
+  std::string text = "9900";
+  EXPECT_EQ(Services().InputLine("ARVEL", "Enter beginning VNUM", text, 8), IDOK);
+  EXPECT_EQ(text, "typed a");  // cut to the buffer as typing would be
+  TFileChoice choice;
+  choice.title = "Save As";
+  EXPECT_EQ(Services().ChooseSaveFile(choice), std::optional<std::string>("/nowhere/x.are"));
+  EXPECT_EQ(asked, (std::vector<std::string>{"any box", "Enter beginning VNUM", "Save As"}));
+  EXPECT_EQ(s.Calls().size(), 4u);
+  EXPECT_TRUE(seen.empty());
+}
+
 TEST(ScriptedServices, RestoresThePreviousServicesWhenDestroyed) {
   TDesktopServices* before = &Services();
   {

@@ -117,6 +117,35 @@ TEST_F(CustObjectDialogTest, TheNumericTypeIsTheNumberItsTextBeginsWith) {
   }
 }
 
+TEST_F(CustObjectDialogTest, ANumberAnotherTypeHasIsRefusedAndTheDialogStaysOpen) {
+  // A new type would take the number 0 of its empty edit: refused as well
+  // once another type has 0.
+  library.GetTypeEntry("trash")->nMercType = 0;
+  struct Case {
+    const char* type;
+    const char* typed;
+  };
+  for (Case c : {Case{"container", "5"}, Case{"container", "0"}, Case{"gem", ""}}) {
+    services.ClearCalls();
+    services.AnswerBox(IDOK);
+    int result = Define(c.type, [&](TDialogUser& user) {
+      user.Click(D::kWord0);
+      user.Type(D::kMercType, c.typed);
+      user.Click(IDOK);
+      EXPECT_FALSE(user.Dialog().IsEnded()) << c.type << " " << c.typed;
+      user.Type(D::kMercType, "31");
+      user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    auto boxes = services.CallsOf(TScriptedServices::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u) << c.type << " " << c.typed;
+    EXPECT_NE(boxes[0].text.find("already has the number"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(library.GetTypeFromString(c.type), 31);
+    EXPECT_EQ(library.GetStringFromType(5), "weapon");
+    library.GetTypeEntry(c.type)->nMercType = 15;
+  }
+}
+
 TEST_F(CustObjectDialogTest, ANumberTooLongForTheEditIsKeptWhileItsTextStands) {
   library.GetTypeEntry("container")->nMercType = 1234;
   Define("container", [&](TDialogUser& user) {

@@ -89,6 +89,22 @@ TEST_F(HelpDialog, CancelStoresNothing) {
   EXPECT_FALSE(doc->IsDirty());
 }
 
+TEST_F(HelpDialog, KeywordsBeginningWithTheEndMarkerAreRefused) {
+  // In the file "$" ends the helps: the helps after it would be lost.
+  Edit(0, [&](TDialogUser& user) {
+    for (const char* typed : {"$", "  $MONEY"}) {
+      boxes().AnswerBox(IDOK, "The keywords of a help cannot begin with \"$\".", "ARVEL");
+      user.Type(kKeywords, typed);
+      user.Click(IDOK);
+      EXPECT_TRUE(user.IsOpen()) << typed;
+    }
+    user.Type(kKeywords, "MONEY $");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(doc->TheHelps[0]->keyword, "MONEY $");
+  EXPECT_EQ(view->Log(), Log{"modify 3 0"});
+}
+
 TEST_F(HelpDialog, TheLevelIsTheLeadingNumberOfItsText) {
   struct Case {
     std::string typed;

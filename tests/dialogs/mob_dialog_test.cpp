@@ -600,7 +600,7 @@ TEST_F(MobDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
   guard->level = 100;
   guard->complex_mob = 1;
   guard->short_descr = std::string(300, 's');
-  guard->description = std::string(5000, 'd');
+  guard->description = "D" + std::string(4999, 'd');  // as reading gives it: a capital first
   const TMobile before(*guard);
   Edit(0, [](TDialogUser& user) {
     EXPECT_EQ(user.Text(D::kShortDescr).size(), 254u);

@@ -177,14 +177,16 @@ TEST_F(MobResetDialog, TheCountIsGivenToEveryResetOfTheMobile) {
   EXPECT_EQ(doc->TheMobResets[0]->arg2, 3);
   EXPECT_EQ(doc->TheMobResets[static_cast<size_t>(second)]->arg2, 3);
   EXPECT_EQ(doc->TheMobResets[1]->arg2, 1);  // the merchant's
-  // The other resets change without a notice of their own, yet the area
-  // counts as changed.
+  // Another reset that takes the count is changed with notices of its own
+  // (its lines in the lists show the count), and the area counts as changed.
   doc->TheMobResets[0]->arg2 = 2;
   Settle();
   Edit(second, [](TDialogUser& user) { user.Click(IDOK); });
   EXPECT_EQ(doc->TheMobResets[0]->arg2, 3);
   EXPECT_TRUE(doc->IsDirty());
-  EXPECT_EQ(view->Log(), Log{"modify 6 " + std::to_string(second)});
+  int line = doc->GetIndexFromReset(doc->TheMobResets[0]);
+  ASSERT_GE(line, 0);
+  EXPECT_EQ(view->Log(), (Log{"modify 6 0", "modify 5 " + std::to_string(line), "modify 6 " + std::to_string(second)}));
 }
 
 TEST_F(MobResetDialog, TheCommentLosesItsLeadingBlanksThenAnUntouchedResetStoresNoChange) {
@@ -317,6 +319,32 @@ TEST_F(MobResetDialog, ANewMobileResetIsAppendedWithItsLines) {
   EXPECT_EQ(Worn(added), std::vector<int16_t>{3010});
   EXPECT_EQ(Room(3003)->MobResets.back(), &added);
   ExpectLinksInside(*doc);
+}
+
+TEST_F(MobResetDialog, ANewResetIsStoredOnlyOnceItNamesAMobileAndARoom) {
+  size_t mobResets = doc->TheMobResets.size();
+  size_t resets = doc->TheResets.size();
+  Settle();
+  Edit(-1, [&](TDialogUser& user) {
+    // Neither chosen: OK and browsing say so and store nothing.
+    boxes().AnswerBox(IDOK, "Choose the mobile and the room of this reset.", "ARVEL");
+    user.Click(IDOK);
+    boxes().AnswerBox(IDOK, "Choose the mobile and the room of this reset.", "ARVEL");
+    user.Click(kNext);
+    EXPECT_TRUE(user.IsOpen());
+    // The mobile alone is not enough.
+    user.SelectString(kMobile, "#3001: the merchant");
+    boxes().AnswerBox(IDOK, "Choose the mobile and the room of this reset.", "ARVEL");
+    user.Click(IDOK);
+    EXPECT_TRUE(user.IsOpen());
+    EXPECT_EQ(doc->TheMobResets.size(), mobResets);
+    user.SelectString(kLocation, "#3003: The Cellar");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(doc->TheMobResets.size(), mobResets + 1);
+  EXPECT_EQ(doc->TheResets.size(), resets + 2);  // the separator and the 'M' line
+  EXPECT_EQ(doc->TheMobResets.back()->arg1, 3001);
+  EXPECT_EQ(doc->TheMobResets.back()->arg3, 3003);
 }
 
 TEST_F(MobResetDialog, CancelStoresNothing) {

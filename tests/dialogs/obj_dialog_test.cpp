@@ -564,12 +564,12 @@ TEST_F(ObjDialogTest, BrowsingOnANewObjectAppendsItAndMovesToTheFirstObject) {
 
 TEST_F(ObjDialogTest, TextsTooLongForTheirFieldsShowCutAndComeBackWhole) {
   std::string name(300, 'n');
-  std::string description(3000, 'd');
+  std::string description = "D" + std::string(2999, 'd');  // as reading gives it: a capital first
   Object(kRock).name = name;
   Object(kRock).description = description;
   Edit(kRock, [&](TDialogUser& user) {
     EXPECT_EQ(user.Text(D::kNameList), std::string(254, 'n'));
-    EXPECT_EQ(user.Text(D::kLongDescr), std::string(2047, 'd'));
+    EXPECT_EQ(user.Text(D::kLongDescr), description.substr(0, 2047));
     user.Click(IDOK);
   });
   EXPECT_EQ(Object(kRock).name, name);

@@ -583,7 +583,7 @@ TEST_F(RoomExits, TheRandomisationFieldRefusesToDeleteOrPassFive) {
       {6, nullptr, "Exit randomization limit is 5 (all exits)", 6},  // as read from a file
       {0, nullptr, "Sorry, deleting exit randomization is out of order", 0},
       {2, "5", nullptr, 5},
-      {2, "-1", nullptr, -1},
+      {2, "-1", "Exit randomization needs a count from 1 to 5", 2},  // no file may hold a negative one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed ? c.typed : "untouched");

@@ -362,6 +362,23 @@ TEST_F(RoomResets, DeletingAnObjectThatIsNoContainerLeavesEveryContent) {
   EXPECT_EQ(ResetsOf('P').size(), contents);
 }
 
+TEST_F(RoomResets, DeletingTheSecondOfTwoLinesOfAnObjectDeletesThatLine) {
+  TReset* first = PlaceObject(3010, 3001);
+  TReset* second = PlaceObject(3010, 3001);
+  EditRoom(3001, [&](TDialogUser& user) {
+    ASSERT_EQ(user.Lines(kObjList).size(), 2u);
+    user.Select(kObjList, 1);
+    Answer(IDYES, "Delete #3010: a sword?  Are you sure?");
+    user.Click(kDelObj);
+    user.Click(IDOK);
+  });
+  EXPECT_TRUE(InResets(first));
+  EXPECT_FALSE(InResets(second));
+  // The stored room lists the line that is left, and only lines of the area.
+  EXPECT_EQ(Room(3001)->ObjResets, std::vector<TReset*>{first});
+  ExpectLinksInside(*doc);
+}
+
 TEST_F(RoomResets, AnObjectLineOfNoObjectOfTheAreaIsAnInternalError) {
   TReset* stray = PlaceObject(4000, 3001);
   EditRoom(3001, [&](TDialogUser& user) {

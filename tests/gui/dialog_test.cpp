@@ -472,6 +472,43 @@ TEST_F(DialogTest, AnUnexpectedOrUnfinishedDialogIsReported) {
   EXPECT_NE(reports[2].find("expected dialog 4242"), std::string::npos);
 }
 
+TEST_F(DialogTest, TheAnyDialogScriptTakesWhatNoQueuedScriptExpects) {
+  TScriptedDialogs local;
+  std::vector<std::string> reports;
+  local.OnUnexpected = [&](const std::string& what) { reports.push_back(what); };
+  std::vector<TResId> seen;
+  local.AnyDialog = [&](TDialogUser& user) {
+    seen.push_back(user.Dialog().GetResId());
+    user.Type(kName, "Any");
+    user.Click(IDOK);
+  };
+  // A queued script still comes first.
+  local.Expect(kResId, [&](TDialogUser& user) {
+    user.Type(kName, "Queued");
+    user.Click(IDOK);
+  });
+  {
+    TTestDialog dialog(nullptr, &xfer);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_STREQ(xfer.Name, "Queued");
+  }
+  EXPECT_TRUE(seen.empty());
+  for (int i = 0; i < 2; ++i) {
+    TTestDialog dialog(nullptr, &xfer);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_STREQ(xfer.Name, "Any");
+  }
+  EXPECT_EQ(seen, (std::vector<TResId>{kResId, kResId}));
+  // A dialog it leaves open is still reported and cancelled.
+  local.AnyDialog = [](TDialogUser&) {};
+  {
+    TTestDialog dialog(nullptr, &xfer);
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+  }
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("left open"), std::string::npos);
+}
+
 TEST_F(DialogTest, TheUserCannotUseDisabledHiddenOrMissingControls) {
   TScriptedDialogs local;
   std::vector<std::string> reports;

@@ -1,0 +1,53 @@
+// Random editing sessions on real areas, in each format: every step a
+// builder's action in the views or the editors, every step checked (see
+// tests/session/random_session.h). A failure names the seed and the step,
+// and the command line of fuzz/random_sessions that replays it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/session/random_session.h"
+#include "tests/support/gui_test_support.h"
+#include "tests/support/test_support.h"
+
+namespace arvel::test {
+namespace {
+
+struct SessionCase {
+  uint32_t seed;
+  std::vector<std::string> areas;
+};
+
+// Small and middle-sized areas with every kind of record between them
+// (shops, containers, doors, programs), two sessions a format.
+const SessionCase kSessions[] = {
+    {1701, {"daycare.are", "haon.are", "air.are"}},
+    {2903, {"redferne.are", "mobfact.are", "limbo.are"}},
+};
+constexpr int kStepsPerSession = 1200;
+
+void RunSessions(TAreaApp::currMode mode) {
+  int steps = 0;
+  for (const SessionCase& c : kSessions) {
+    session::SessionOptions options;
+    options.seed = c.seed;
+    options.steps = kStepsPerSession;
+    options.mode = mode;
+    for (const std::string& area : c.areas) options.areas.push_back(CorpusDir() + "/merc-2.1/" + area);
+    session::SessionResult result = session::RunRandomSession(options);
+    steps += result.steps;
+    ASSERT_TRUE(result.ok) << result.failure;
+    // The session reached the editors and the files, not only the lists.
+    EXPECT_GT(result.counts["saves read back"], 0) << "seed " << c.seed;
+    EXPECT_GT(result.counts["dialog 23000"], 0) << "seed " << c.seed;
+  }
+  EXPECT_EQ(steps, kStepsPerSession * static_cast<int>(std::size(kSessions)));
+}
+
+TEST(RandomEditingSession, MercAreasStaySoundThroughEveryStep) { RunSessions(TAreaApp::MercMode); }
+
+TEST(RandomEditingSession, GloamreachAreasStaySoundThroughEveryStep) { RunSessions(TAreaApp::QXMode); }
+
+}  // namespace
+}  // namespace arvel::test
