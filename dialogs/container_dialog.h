@@ -17,9 +17,9 @@ struct TContainerDialogXfer {
 
 class TContainerDialog : public TDialog {
  public:
-  static constexpr TResId ResourceId = 2;
+  enum : int { kResId = 2, kName = 101, kContents = 102, kAddItem = 103, kDelItem = 104, kHelp = 998 };
 
-  TContainerDialog(TWindow* parent, TAreaDocument* doc, const TObject* container, TResId resource = ResourceId,
+  TContainerDialog(TWindow* parent, TAreaDocument* doc, const TObject* container, TResId resource = kResId,
                    TModule* module = nullptr);
 
   void CmDone();

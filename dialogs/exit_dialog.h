@@ -28,14 +28,25 @@ struct TExitDialogXfer {
 
 class TExitDialog : public TDialog {
  public:
-  static constexpr TResId ResourceId = 23007;
+  enum : int {
+    kResId = 23007,
+    kToRoom = 101,
+    kDoorOpen = 102,
+    kKeyword = 103,
+    kExitDescr = 104,
+    kDoorClosed = 105,
+    kDoorLocked = 106,
+    kLeaveAlone = 107,
+    kKey = 115,
+    kHelp = 998,
+  };
 
   // `exit` is the room editor's work-copy exit of `direction` in the room
   // of vnum `roomVnum`; `modifiedRooms` and `modifiedOtherSides` are the
   // editor's six queue slots; `theRoom` is the stored room that a queued
   // reverse exit leads back to.
   TExitDialog(TWindow* parent, TAreaDocument* doc, TExit* exit, int direction, int16_t roomVnum,
-              TRoom** modifiedRooms, TRoom* theRoom, TExit* modifiedOtherSides, TResId resource = ResourceId,
+              TRoom** modifiedRooms, TRoom* theRoom, TExit* modifiedOtherSides, TResId resource = kResId,
               TModule* module = nullptr);
 
   void SetupWindow() override;

@@ -26,14 +26,31 @@ struct TMobResetDialogXfer {
 
 class TMobResetDialog : public TDialog {
  public:
-  static constexpr TResId ResourceId = 23004;
+  enum : int {
+    kResId = 23004,
+    kMobile = 101,
+    kLocation = 102,
+    kCount = 103,
+    kWields0 = 104,  // 104 to 122, by wear slot
+    kRandom = 123,
+    kRoomCount = 124,
+    kRoomCountPrompt = 125,
+    kInventory = 130,
+    kAddInventory = 131,
+    kDeleteInv = 132,
+    kPrev = 138,
+    kNext = 140,
+    kWield18Prompt = 782,
+    kComment = 783,
+    kHelp = 998,
+  };
   static constexpr int nWearSlots = 19;
 
   // `reset` is the stored mobile reset at `index` of the mobile-reset list,
   // or the caller's new one with index -1 (the caller deletes it
   // afterwards). With fCanSetRoom 0 the room is fixed and there is no
   // browsing.
-  TMobResetDialog(TWindow* parent, TMobReset* reset, int fCanSetRoom, int index, TResId resource = ResourceId,
+  TMobResetDialog(TWindow* parent, TMobReset* reset, int fCanSetRoom, int index, TResId resource = kResId,
                   TModule* module = nullptr);
   // Frees the work copy's own equipment and inventory lines.
   ~TMobResetDialog() override;
@@ -48,6 +65,9 @@ class TMobResetDialog : public TDialog {
   void CmAddInventory();
   void CmDeleteInv();
   void CmHelp();
+  // Stores the reset shown and shows its neighbour `step` places away in the
+  // mobile-reset list; a beep when there is none.
+  void Browse(int step);
 
   const TMobReset* TheMobReset;
   TMobReset WorkReset;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -41,13 +42,85 @@ struct TRoomDialogXfer {
 
 class TRoomDialog : public TDialog {
  public:
-  static constexpr TResId ResourceId = 23000;
+  enum : int {
+    kResId = 23000,
+    kName = 101,
+    kDescription = 102,
+    kDark = 103,
+    kNoMob = 104,
+    kIndoors = 105,
+    kPrivate = 106,
+    kSafe = 107,
+    kSacred = 108,
+    kSilenced = 109,
+    kNoRecall = 110,
+    kSolitary = 111,
+    kInside = 112,  // the sector radios, 112 to 122 by sector value
+    kCityStreets = 113,
+    kField = 114,
+    kForest = 115,
+    kHills = 116,
+    kMountain = 117,
+    kWaterSwim = 118,
+    kWaterBoat = 119,
+    kUnderwater = 120,
+    kAir = 121,
+    kDesert = 122,
+    kExit0 = 123,  // 123 to 128, by direction
+    kIsDoor = 129,
+    kIsPickProof = 130,
+    kIsBashProof = 131,
+    kIsPassProof = 132,
+    kWalkMode = 133,
+    kCreateMode = 134,
+    kWalkCreate = 135,
+    kSetExit = 136,
+    kDelExit = 137,
+    kPrev = 138,
+    kExtraDescrList = 139,
+    kNext = 140,
+    kNoTeleport = 141,
+    kMobList = 143,
+    kObjList = 144,
+    kAddMob = 145,
+    kDelMob = 146,
+    kAddObj = 147,
+    kDelObj = 148,
+    kObjectContents = 149,
+    kMobEquip = 150,
+    kRandomDoors = 151,
+    kNoShadowplane = 152,
+    kQuiet = 153,
+    kNoCallClaim = 154,
+    kNoSpell = 155,
+    kNoHome = 156,
+    kAddExtra = 157,
+    kDelExtra = 158,
+    kEditExtra = 159,
+    kNoTransport = 160,
+    kNoMist = 161,
+    kSectorType = 800,
+    kToText = 801,
+    kKeyPrompt = 802,
+    kKeyText = 803,
+    kWordPrompt = 804,
+    kWordText = 805,
+    kExitDescrPrompt = 806,
+    kExitDescrText = 807,
+    kToPrompt = 808,
+    kDoorStatus = 813,
+    kVNum = 1636,
+    kHelp = 998,
+  };
+  // The sector pictures by sector value, and the door pictures by door
+  // position (open, closed, locked, no door reset).
+  enum : TResId { kFirstSectorIcon = 1010, kFirstDoorIcon = 1600 };
   static constexpr int nSectors = 11;
   static constexpr int nRoomFlags = 17;
 
   // `room` is the stored room at `index` of the room list, or a new room
   // made by MakeNewRoom with index -1.
-  TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId resource = ResourceId, TModule* module = nullptr);
+  TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId resource = kResId, TModule* module = nullptr);
   ~TRoomDialog() override;
 
   void SetupWindow() override;
@@ -96,8 +169,8 @@ class TRoomDialog : public TDialog {
   TRoom WorkRoom;
   int nIndex;
   TAreaDocument* AreaDoc;
-  TIcon* hSectorIcons[nSectors];
-  TIcon* hDoorIcons[4];
+  std::unique_ptr<TIcon> hSectorIcons[nSectors];
+  std::unique_ptr<TIcon> hDoorIcons[4];
   int nCurrExit;
   TRoom* ModifiedRooms[TRoom::nDirections];
   TExit ModifiedOtherSides[TRoom::nDirections];
@@ -168,6 +241,9 @@ class TRoomDialog : public TDialog {
   void DeleteResetsOfNewRoom();
   // Deletes the new room shown, with the resets added for it.
   void DiscardShownNewRoom();
+  // Stores the room shown and shows its neighbour `step` places away in the
+  // room list; a beep when there is none.
+  void Browse(int step);
 };
 
 extern TRoomDialogXfer TRoomDialogData;
