@@ -4,6 +4,7 @@
 
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/container_dialog_ids.h"
 
 class TAreaDocument;
 class TListBox;
@@ -17,7 +18,7 @@ struct TContainerDialogXfer {
 
 class TContainerDialog : public TDialog {
  public:
-  enum : int { kResId = 2, kName = 101, kContents = 102, kAddItem = 103, kDelItem = 104, kHelp = 998 };
+  using enum TContainerDialogIds::Id;
 
   TContainerDialog(TWindow* parent, TAreaDocument* doc, const TObject* container, TResId resource = kResId,
                    TModule* module = nullptr);

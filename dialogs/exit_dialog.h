@@ -7,6 +7,7 @@
 
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/exit_dialog_ids.h"
 
 class TAreaDocument;
 class TComboBox;
@@ -28,18 +29,7 @@ struct TExitDialogXfer {
 
 class TExitDialog : public TDialog {
  public:
-  enum : int {
-    kResId = 23007,
-    kToRoom = 101,
-    kDoorOpen = 102,
-    kKeyword = 103,
-    kExitDescr = 104,
-    kDoorClosed = 105,
-    kDoorLocked = 106,
-    kLeaveAlone = 107,
-    kKey = 115,
-    kHelp = 998,
-  };
+  using enum TExitDialogIds::Id;
 
   // `exit` is the room editor's work-copy exit of `direction` in the room
   // of vnum `roomVnum`; `modifiedRooms` and `modifiedOtherSides` are the

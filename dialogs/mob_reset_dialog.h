@@ -7,6 +7,7 @@
 #include "area/mob_reset.h"
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/mob_reset_dialog_ids.h"
 
 class TButton;
 class TComboBox;
@@ -26,24 +27,7 @@ struct TMobResetDialogXfer {
 
 class TMobResetDialog : public TDialog {
  public:
-  enum : int {
-    kResId = 23004,
-    kMobile = 101,
-    kLocation = 102,
-    kCount = 103,
-    kWields0 = 104,  // 104 to 122, by wear slot
-    kRandom = 123,
-    kRoomCount = 124,
-    kRoomCountPrompt = 125,
-    kInventory = 130,
-    kAddInventory = 131,
-    kDeleteInv = 132,
-    kPrev = 138,
-    kNext = 140,
-    kWield18Prompt = 782,
-    kComment = 783,
-    kHelp = 998,
-  };
+  using enum TMobResetDialogIds::Id;
   static constexpr int nWearSlots = 19;
 
   // `reset` is the stored mobile reset at `index` of the mobile-reset list,

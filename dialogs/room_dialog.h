@@ -14,6 +14,7 @@
 #include "area/room.h"
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/room_dialog_ids.h"
 
 class TAreaDocument;
 class TButton;
@@ -42,79 +43,8 @@ struct TRoomDialogXfer {
 
 class TRoomDialog : public TDialog {
  public:
-  enum : int {
-    kResId = 23000,
-    kName = 101,
-    kDescription = 102,
-    kDark = 103,
-    kNoMob = 104,
-    kIndoors = 105,
-    kPrivate = 106,
-    kSafe = 107,
-    kSacred = 108,
-    kSilenced = 109,
-    kNoRecall = 110,
-    kSolitary = 111,
-    kInside = 112,  // the sector radios, 112 to 122 by sector value
-    kCityStreets = 113,
-    kField = 114,
-    kForest = 115,
-    kHills = 116,
-    kMountain = 117,
-    kWaterSwim = 118,
-    kWaterBoat = 119,
-    kUnderwater = 120,
-    kAir = 121,
-    kDesert = 122,
-    kExit0 = 123,  // 123 to 128, by direction
-    kIsDoor = 129,
-    kIsPickProof = 130,
-    kIsBashProof = 131,
-    kIsPassProof = 132,
-    kWalkMode = 133,
-    kCreateMode = 134,
-    kWalkCreate = 135,
-    kSetExit = 136,
-    kDelExit = 137,
-    kPrev = 138,
-    kExtraDescrList = 139,
-    kNext = 140,
-    kNoTeleport = 141,
-    kMobList = 143,
-    kObjList = 144,
-    kAddMob = 145,
-    kDelMob = 146,
-    kAddObj = 147,
-    kDelObj = 148,
-    kObjectContents = 149,
-    kMobEquip = 150,
-    kRandomDoors = 151,
-    kNoShadowplane = 152,
-    kQuiet = 153,
-    kNoCallClaim = 154,
-    kNoSpell = 155,
-    kNoHome = 156,
-    kAddExtra = 157,
-    kDelExtra = 158,
-    kEditExtra = 159,
-    kNoTransport = 160,
-    kNoMist = 161,
-    kSectorType = 800,
-    kToText = 801,
-    kKeyPrompt = 802,
-    kKeyText = 803,
-    kWordPrompt = 804,
-    kWordText = 805,
-    kExitDescrPrompt = 806,
-    kExitDescrText = 807,
-    kToPrompt = 808,
-    kDoorStatus = 813,
-    kVNum = 1636,
-    kHelp = 998,
-  };
-  // The sector pictures by sector value, and the door pictures by door
-  // position (open, closed, locked, no door reset).
-  enum : TResId { kFirstSectorIcon = 1010, kFirstDoorIcon = 1600 };
+  using enum TRoomDialogIds::Id;
+  using enum TRoomDialogIds::Icon;
   static constexpr int nSectors = 11;
   static constexpr int nRoomFlags = 17;
 

@@ -1,7 +1,7 @@
 // Dialog 2 "Container": the objects the area's resets put into a container.
-#include "dialogs/container_dialog.h"
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/container_dialog_ids.h"
 #include "resources/dialogs/room_editor_templates.h"
 
 namespace arvel::templates {
@@ -12,7 +12,7 @@ void RegisterContainerDialogTemplate() {
   registered = true;
   RegisterRoomEditorIcons();
 
-  using D = TContainerDialog;
+  using D = TContainerDialogIds;
   using K = TControlKind;
   TDialogTemplate t;
   t.id = D::kResId;

@@ -1,8 +1,8 @@
 // Dialog 23007 "Exit": one exit's destination, key, keywords, description and
 // door position.
-#include "dialogs/exit_dialog.h"
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/exit_dialog_ids.h"
 #include "resources/dialogs/room_editor_templates.h"
 
 namespace arvel::templates {
@@ -12,7 +12,7 @@ void RegisterExitDialogTemplate() {
   if (registered) return;
   registered = true;
 
-  using D = TExitDialog;
+  using D = TExitDialogIds;
   using K = TControlKind;
   const uint32_t combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   TDialogTemplate t;

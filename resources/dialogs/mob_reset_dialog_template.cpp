@@ -2,9 +2,9 @@
 // wear slot, the inventory and the comment.
 #include <vector>
 
-#include "dialogs/mob_reset_dialog.h"
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/mob_reset_dialog_ids.h"
 #include "resources/dialogs/room_editor_templates.h"
 
 namespace arvel::templates {
@@ -14,7 +14,7 @@ void RegisterMobResetDialogTemplate() {
   if (registered) return;
   registered = true;
 
-  using D = TMobResetDialog;
+  using D = TMobResetDialogIds;
   using K = TControlKind;
   const uint32_t combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;

@@ -1,8 +1,8 @@
 // Dialog 23000 "Room": the room's texts, extra descriptions, sector and flags,
 // the exit panel, the mobiles and objects reset into the room, browsing.
-#include "dialogs/room_dialog.h"
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/room_dialog_ids.h"
 #include "resources/dialogs/room_editor_templates.h"
 
 namespace arvel::templates {
@@ -13,7 +13,7 @@ void RegisterRoomDialogTemplate() {
   registered = true;
   RegisterRoomEditorIcons();
 
-  using D = TRoomDialog;
+  using D = TRoomDialogIds;
   using K = TControlKind;
   const uint32_t tab = WS_TABSTOP;
   const uint32_t list = WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY;
