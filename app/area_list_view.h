@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "app/app_commands.h"
 #include "framework/core/view.h"
 #include "framework/gui/list_box.h"
+#include "resources/app/app_commands.h"
 
 class TAreaDocument;
 class TCommandEnabler;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "framework/gui/dialog.h"
+#include "resources/app/file_format_dialog_ids.h"
 
 class TCheckBox;
 class TFont;
@@ -22,19 +23,7 @@ struct TFileFormatDialogXfer {
 
 class TFileFormatDialog : public TDialog {
  public:
-  enum : int {
-    kResId = 23011,
-    kMercMode = 101,
-    kFormatFrame = 105,
-    kSample = 106,
-    kThinner = 107,
-    kWider = 108,
-    kShorter = 109,
-    kTaller = 110,
-    kQXMode = 112,
-    kMobProgs = 115,
-    kHelp = 998,
-  };
+  using enum TFileFormatDialogIds::Id;
 
   TFileFormatDialog(TWindow* parent, TResId resId = kResId, TModule* module = nullptr);
   ~TFileFormatDialog() override;

@@ -12,6 +12,7 @@
 #include "framework/gui/bitmap.h"
 #include "framework/gui/font.h"
 #include "framework/gui/window_view.h"
+#include "resources/app/map_view_ids.h"
 
 class TAreaDocument;
 class TDC;
@@ -21,12 +22,11 @@ struct ChangeNotice;
 
 class TMapView : public TWindowView {
  public:
+  using enum TMapViewIds::Bitmap;
   enum : int {
-    kRoomList = 101,             // the list of every room
-    kRoomFlagsBitmap = 5000,     // 16 icons of 16 by 16: room-flag bits 0 to 15
-    kSectorTypesBitmap = 5001,   // 11 icons of 16 by 16: sector types 0 to 10
+    kRoomList = 101,  // the list of every room
     kIconSize = 16,
-    kIconStep = 17,              // from one icon's left edge to the next one's
+    kIconStep = 17,  // from one icon's left edge to the next one's
   };
 
   // Cells: the left, right, top and bottom edge of each column and row.

@@ -8,6 +8,7 @@
 
 #include "framework/core/view.h"
 #include "framework/gui/dialog.h"
+#include "resources/app/pandel_dialog_ids.h"
 
 class TAreaDocument;
 class TEdit;
@@ -20,15 +21,7 @@ struct TPandelDialogXfer {
 
 class TPandelDialog : public TDialog, public TView {
  public:
-  enum : int {
-    kResId = 23012,
-    kName = 101,
-    kStronger = 103,
-    kWeaker = 104,
-    kRenumber = 105,
-    kToClipboard = 106,
-    kHelp = 998,
-  };
+  using enum TPandelDialogIds::Id;
   // The highest beginning vnum the renumber prompt accepts.
   static constexpr int kHighestStart = 32700;
 

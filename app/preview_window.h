@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "framework/gui/decorated_frame.h"
+#include "resources/app/preview_window_ids.h"
 
 class APXPrintOut;
 class QObject;
@@ -20,13 +21,7 @@ class TPrinter;
 
 class PreviewWindow : public TDecoratedFrame {
  public:
-  enum : int {
-    CM_PREVIOUS = 24500,
-    CM_NEXT = 24501,
-    CM_ONEUP = 24502,
-    CM_TWOUP = 24503,
-    ID_CURRPAGE = 24504,  // the page text
-  };
+  using enum PreviewWindowIds::Id;
 
   PreviewWindow(TWindow* parentWindow, TPrinter* printer, TWindow* currWindow, const char* title,
                 TLayoutWindow* client);

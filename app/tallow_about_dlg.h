@@ -4,12 +4,12 @@
 #pragma once
 
 #include "framework/gui/dialog.h"
+#include "resources/app/about_dialog_ids.h"
 
 class tallowAboutDlg : public TDialog {
  public:
-  enum : int { kResId = 22000, kVersion = 22001, kCopyright = 22002, kSpecialBuild = 22003 };
-  // The icons down the box's right edge.
-  enum : int { kIconScroll = 6000, kIconSword = 6002, kIconShield = 6003 };
+  using enum tallowAboutDlgIds::Id;
+  using enum tallowAboutDlgIds::Icon;
 
   tallowAboutDlg(TWindow* parent, TResId resId = kResId, TModule* module = nullptr);
   ~tallowAboutDlg() override;

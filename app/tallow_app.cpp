@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/app_commands.h"
 #include "app/doc_templates.h"
 #include "app/file_format_dialog.h"
 #include "app/help_list_view.h"
@@ -38,6 +37,7 @@
 #include "framework/gui/separator_gadget.h"
 #include "framework/gui/system_input.h"
 #include "framework/gui/window_styles.h"
+#include "resources/app/app_commands.h"
 #include "resources/app/app_resources.h"
 
 int tallowApp::xFont = 0;

@@ -19,20 +19,7 @@
 #include <vector>
 
 #include "framework/gui/win_defs.h"
-
-struct TVersionResource {
-  struct TStringTable {
-    std::string block;  // language and code page as 8 hexadecimal digits, "040904E4"
-    std::vector<std::pair<std::string, std::string>> values;  // name, value
-  };
-  // Language and code page of each string table, in order; none: the
-  // resource cannot tell which table to read.
-  std::vector<std::pair<uint16_t, uint16_t>> translations;
-  std::vector<TStringTable> strings;
-};
-
-// The program's own version resource (resources/app).
-const TVersionResource& ProgramVersionResource();
+#include "resources/app/version_resource.h"
 
 // The path of the module's file, cut to size-1 characters; its length.
 uint32_t GetModuleFileName(TModule* module, char* fileName, uint32_t size);

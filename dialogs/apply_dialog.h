@@ -5,6 +5,7 @@
 
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/apply_dialog_ids.h"
 
 class TListBox;
 
@@ -14,7 +15,7 @@ struct TApplyDialogXfer {
 
 class TApplyDialog : public TDialog {
  public:
-  enum : int { kResId = 23005, kApplyType = 101, kHelp = 998 };
+  using enum TApplyDialogIds::Id;
   enum { kNumLocations = 31 };
   // The names by apply location; the ones beginning with '(' are not offered.
   static const char* const szNames[kNumLocations];

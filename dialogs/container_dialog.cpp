@@ -17,12 +17,6 @@ using arvel::dialogs::LineOrVnum;
 
 TContainerDialogXfer TContainerDialogData;
 
-namespace {
-
-enum : int { kName = 101, kContents = 102, kAddItem = 103, kDelItem = 104, kHelp = 998 };
-
-}  // namespace
-
 TContainerDialog::TContainerDialog(TWindow* parent, TAreaDocument* doc, const TObject* container, TResId resource,
                                    TModule* module)
     : TDialog(parent, resource, module), TheContainer(container), AreaDoc(doc) {
@@ -51,12 +45,12 @@ TContainerDialog::TContainerDialog(TWindow* parent, TAreaDocument* doc, const TO
 
 void TContainerDialog::CmDone() { TDialog::CmOk(); }
 
-void TContainerDialog::CmHelp() { TEditorApp::HelpContext(ResourceId); }
+void TContainerDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
 
 void TContainerDialog::CmAddItem() {
   int32_t vnum = -1;
   {
-    TObjectListDialog picker(this, AreaDoc, &vnum, 23010);
+    TObjectListDialog picker(this, AreaDoc, &vnum, TObjectListDialog::kResId);
     if (picker.Execute() != IDOK || vnum == -1) return;
   }
   int16_t v = arvel::Narrow16(vnum);

@@ -4,6 +4,7 @@
 
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/container_dialog_ids.h"
 
 class TAreaDocument;
 class TListBox;
@@ -17,9 +18,9 @@ struct TContainerDialogXfer {
 
 class TContainerDialog : public TDialog {
  public:
-  static constexpr TResId ResourceId = 2;
+  using enum TContainerDialogIds::Id;
 
-  TContainerDialog(TWindow* parent, TAreaDocument* doc, const TObject* container, TResId resource = ResourceId,
+  TContainerDialog(TWindow* parent, TAreaDocument* doc, const TObject* container, TResId resource = kResId,
                    TModule* module = nullptr);
 
   void CmDone();

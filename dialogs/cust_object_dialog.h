@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/cust_object_dialog_ids.h"
 
 class TButton;
 class TEdit;
@@ -26,23 +27,8 @@ struct TCustObjectDialogXfer {
 
 class TCustObjectDialog : public TDialog {
  public:
-  static constexpr int kNumSlots = 5;
-  enum : int {
-    kResId = 23018,
-    kEditPrompt0 = 1100,   // 1100..1104
-    kStaticPrompt0 = 900,  // 900..904
-    kFlag0 = 102,          // 102..106 "F"
-    kMercType = 107,
-    kList0 = 108,  // 108..112 "L"
-    kBrowse = 118,
-    kWord0 = 130,       // 130..134 "W"
-    kObjName = 144,
-    kTestValue0 = 634,  // 634..638, never filled
-    kObjIcon = 777,
-    kAddFlag0 = 923,  // 923..927
-    kRemFlag0 = 930,  // 930..934
-    kHelp = 998,
-  };
+  static constexpr int kNumSlots = TCustObjectDialogIds::kNumSlots;
+  using enum TCustObjectDialogIds::Id;
 
   TCustObjectDialog(TWindow* parent, std::string& type, TLibrary& library, TResId resource = kResId,
                     TModule* module = nullptr);

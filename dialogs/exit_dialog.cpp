@@ -18,18 +18,6 @@ TExitDialogXfer TExitDialogData;
 
 namespace {
 
-enum : int {
-  kToRoom = 101,
-  kDoorOpen = 102,
-  kKeyword = 103,
-  kExitDescr = 104,
-  kDoorClosed = 105,
-  kDoorLocked = 106,
-  kLeaveAlone = 107,
-  kKey = 115,
-  kHelp = 998,
-};
-
 // The key object type.
 constexpr int16_t kKeyType = 18;
 
@@ -153,4 +141,4 @@ void TExitDialog::CmOk() {
   TDialog::CmOk();
 }
 
-void TExitDialog::CmHelp() { TEditorApp::HelpContext(ResourceId); }
+void TExitDialog::CmHelp() { TEditorApp::HelpContext(kResId); }

@@ -7,6 +7,7 @@
 
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/exit_dialog_ids.h"
 
 class TAreaDocument;
 class TComboBox;
@@ -28,14 +29,14 @@ struct TExitDialogXfer {
 
 class TExitDialog : public TDialog {
  public:
-  static constexpr TResId ResourceId = 23007;
+  using enum TExitDialogIds::Id;
 
   // `exit` is the room editor's work-copy exit of `direction` in the room
   // of vnum `roomVnum`; `modifiedRooms` and `modifiedOtherSides` are the
   // editor's six queue slots; `theRoom` is the stored room that a queued
   // reverse exit leads back to.
   TExitDialog(TWindow* parent, TAreaDocument* doc, TExit* exit, int direction, int16_t roomVnum,
-              TRoom** modifiedRooms, TRoom* theRoom, TExit* modifiedOtherSides, TResId resource = ResourceId,
+              TRoom** modifiedRooms, TRoom* theRoom, TExit* modifiedOtherSides, TResId resource = kResId,
               TModule* module = nullptr);
 
   void SetupWindow() override;

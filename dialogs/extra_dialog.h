@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/extra_dialog_ids.h"
 
 class TAreaDocument;
 class TButton;
@@ -19,7 +20,7 @@ struct TExtraDialogXfer {
 
 class TExtraDialog : public TDialog {
  public:
-  enum : int { kResId = 23001, kKeyword = 101, kDescription = 102, kHelp = 998 };
+  using enum TExtraDialogIds::Id;
 
   // `doc` serves only to reach the fixed font.
   TExtraDialog(TWindow* parent, TExtraDescr* descr, TAreaDocument* doc, TResId resource = kResId,

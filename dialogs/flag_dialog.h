@@ -10,6 +10,7 @@
 #include "area/area_app.h"
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/flag_dialog_ids.h"
 
 class TEdit;
 class TLibrary;
@@ -23,15 +24,7 @@ struct TFlagDialogXfer {
 
 class TFlagDialog : public TDialog {
  public:
-  enum : int {
-    kResId = 22001,
-    kFlagList = 101,
-    kFlag = 102,
-    kMeaning = 103,
-    kDefFlag = 104,
-    kPurgeFlag = 105,
-    kHelp = 998,
-  };
+  using enum TFlagDialogIds::Id;
 
   // `flags` is read when the dialog opens and written on OK only.
   TFlagDialog(TWindow* parent, TLibrary* library, const char* category, int32_t* flags, TAreaApp::currMode mode,

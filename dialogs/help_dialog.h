@@ -4,6 +4,7 @@
 
 #include "area/help_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/help_dialog_ids.h"
 
 class TEdit;
 
@@ -17,7 +18,7 @@ struct THelpDialogXfer {
 
 class THelpDialog : public TDialog {
  public:
-  enum : int { kResId = 23008, kKeywords = 103, kHelpLevel = 105, kHelpText = 110, kHelp = 998 };
+  using enum THelpDialogIds::Id;
 
   // `index` is the entry's index in the document's helps, -1 for a new one.
   THelpDialog(TWindow* parent, const THelpData* help, int index, TResId resource = kResId,

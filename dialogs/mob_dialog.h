@@ -10,6 +10,7 @@
 #include "area/mobile.h"
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/mob_dialog_ids.h"
 
 class TButton;
 class TCheckBox;
@@ -52,58 +53,8 @@ struct SpecialNameAndIcon {
 
 class TMobDialog : public TDialog {
  public:
-  enum : int {
-    kResId = 23002,
-    kNameList = 101,
-    kShortDescr = 102,
-    kLongDescr = 103,
-    kLookDescr = 104,
-    kLevel = 105,
-    kMale = 106,
-    kFemale = 107,
-    kNeuter = 108,
-    kSentinel = 109,
-    kScavenger = 110,
-    kAggresive = 111,
-    kStayArea = 112,
-    kWimpy = 113,
-    kMount = 114,
-    kImmuneKick = 115,
-    kImmuneBlind = 116,
-    kInvisible = 117,
-    kDetectInvis = 118,
-    kDetectHidden = 119,
-    kFaerieFire = 120,
-    kInfravision = 121,
-    kProtEvil = 122,
-    kSneak = 123,
-    kHide = 124,
-    kFlying = 125,
-    kPassDoor = 126,
-    kDamroll = 127,
-    kHitroll = 128,
-    kShadowPlane = 129,
-    kSpellLevel = 130,
-    kAlign = 134,
-    kShop = 135,
-    kPrev = 138,
-    kNext = 140,
-    kSanctuary = 141,
-    kShadowSight = 147,
-    kResets = 148,
-    kMProg = 149,
-    kSpecFun = 238,
-    kHitpoints = 814,
-    kSpellLevelText = 815,
-    kComplex = 819,
-    kAC = 820,
-    kVNum = 1636,
-    kSexIcon = 2012,
-    kSpecIcon = 2013,
-    kHelp = 998,
-  };
-  // Icons: by sex index (neuter, male, female), and of the special functions.
-  enum : TResId { kMaleIcon = 2000, kFemaleIcon = 2001, kNeuterIcon = 2002, kNoSpecialIcon = 3013 };
+  using enum TMobDialogIds::Id;
+  using enum TMobDialogIds::Icon;
   enum { kNumSpecials = 19, kNumCustomSpecs = 64, kCustomSpecData = 37, kLowestLevel = 75, kHighestLevel = 32700 };
   static const SpecialNameAndIcon Specials[kNumSpecials];
 

@@ -8,6 +8,7 @@
 
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/mob_prog_dia_ids.h"
 
 class TEdit;
 class TListBox;
@@ -24,17 +25,7 @@ struct TMobProgDiaXfer {
 
 class TMobProgDia : public TDialog {
  public:
-  enum : int {
-    kResId = 1,
-    kTriggers = 101,
-    kProgram = 102,
-    kAdd = 103,
-    kDel = 104,
-    kCheckSyntax = 105,
-    kFileName = 200,
-    kTheMobile = 201,
-    kHelp = 998,
-  };
+  using enum TMobProgDiaIds::Id;
 
   TMobProgDia(TWindow* parent, TMobile* mobile, const std::vector<TMobProgData*>* programs,
               TResId resource = kResId, TModule* module = nullptr);

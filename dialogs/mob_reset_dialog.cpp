@@ -25,24 +25,6 @@ TMobResetDialogXfer TMobResetDialogData;
 
 namespace {
 
-enum : int {
-  kMobile = 101,
-  kLocation = 102,
-  kCount = 103,
-  kFirstWield = 104,  // 104 to 122, by wear slot
-  kRandom = 123,
-  kRoomCount = 124,
-  kRoomCountPrompt = 125,
-  kInventory = 130,
-  kAddInventory = 131,
-  kDeleteInv = 132,
-  kPrev = 138,
-  kNext = 140,
-  kWield18Prompt = 782,
-  kComment = 783,
-  kHelp = 998,
-};
-
 // The wear flags that fit each slot; slot 0 takes lights by item type.
 const int32_t uWearFlag[TMobResetDialog::nWearSlots] = {
     0,     0x2,   0x2,   0x4,   0x4,   0x8,    0x10,   0x20,   0x40,   0x80,
@@ -88,7 +70,7 @@ TMobResetDialog::TMobResetDialog(TWindow* parent, TMobReset* reset, int canSetRo
   Mobile = new TComboBox(this, kMobile);
   Location = new TComboBox(this, kLocation);
   Count = new TEdit(this, kCount, sizeof x.Count);
-  for (int i = 0; i < nWearSlots; ++i) Wields[i] = new TComboBox(this, kFirstWield + i);
+  for (int i = 0; i < nWearSlots; ++i) Wields[i] = new TComboBox(this, kWields0 + i);
   Inventory = new TListBox(this, kInventory);
   ButtonNext = new TButton(this, kNext);
   ButtonPrev = new TButton(this, kPrev);
@@ -243,8 +225,8 @@ void TMobResetDialog::CmOk() {
   TDialog::CmOk();
 }
 
-void TMobResetDialog::CmPrev() {
-  const TMobReset* reset = WorkReset.AreaDoc->GetMobResetFromIndex(nIndex - 1);
+void TMobResetDialog::Browse(int step) {
+  const TMobReset* reset = WorkReset.AreaDoc->GetMobResetFromIndex(nIndex + step);
   if (!reset) {
     Beep();
     return;
@@ -252,27 +234,18 @@ void TMobResetDialog::CmPrev() {
   TransferData(tdGetData);
   if (!NamesMobileAndRoom()) return;
   SaveTransfer();
-  nIndex = nIndex - 1;
+  nIndex += step;
   LoadAnotherMobReset(reset);
 }
 
-void TMobResetDialog::CmNext() {
-  const TMobReset* reset = WorkReset.AreaDoc->GetMobResetFromIndex(nIndex + 1);
-  if (!reset) {
-    Beep();
-    return;
-  }
-  TransferData(tdGetData);
-  if (!NamesMobileAndRoom()) return;
-  SaveTransfer();
-  nIndex = nIndex + 1;
-  LoadAnotherMobReset(reset);
-}
+void TMobResetDialog::CmPrev() { Browse(-1); }
+
+void TMobResetDialog::CmNext() { Browse(+1); }
 
 void TMobResetDialog::CmAddInventory() {
   int32_t vnum = -1;
   {
-    TObjectListDialog picker(this, WorkReset.AreaDoc, &vnum, 23010);
+    TObjectListDialog picker(this, WorkReset.AreaDoc, &vnum, TObjectListDialog::kResId);
     if (picker.Execute() != IDOK || vnum == -1) return;
   }
   auto* line = new TReset(WorkReset.AreaDoc);
@@ -297,7 +270,7 @@ void TMobResetDialog::CmDeleteInv() {
   arvel::dialogs::DeleteListLine(*Inventory, sel);
 }
 
-void TMobResetDialog::CmHelp() { TEditorApp::HelpContext(ResourceId); }
+void TMobResetDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
 
 void RegisterMobResetEditor() {
   RegisterEditor(6, [](TAreaDocument&, int, int index, TMercObj* record) {

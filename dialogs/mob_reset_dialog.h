@@ -7,6 +7,7 @@
 #include "area/mob_reset.h"
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/mob_reset_dialog_ids.h"
 
 class TButton;
 class TComboBox;
@@ -26,14 +27,14 @@ struct TMobResetDialogXfer {
 
 class TMobResetDialog : public TDialog {
  public:
-  static constexpr TResId ResourceId = 23004;
+  using enum TMobResetDialogIds::Id;
   static constexpr int nWearSlots = 19;
 
   // `reset` is the stored mobile reset at `index` of the mobile-reset list,
   // or the caller's new one with index -1 (the caller deletes it
   // afterwards). With fCanSetRoom 0 the room is fixed and there is no
   // browsing.
-  TMobResetDialog(TWindow* parent, TMobReset* reset, int fCanSetRoom, int index, TResId resource = ResourceId,
+  TMobResetDialog(TWindow* parent, TMobReset* reset, int fCanSetRoom, int index, TResId resource = kResId,
                   TModule* module = nullptr);
   // Frees the work copy's own equipment and inventory lines.
   ~TMobResetDialog() override;
@@ -48,6 +49,9 @@ class TMobResetDialog : public TDialog {
   void CmAddInventory();
   void CmDeleteInv();
   void CmHelp();
+  // Stores the reset shown and shows its neighbour `step` places away in the
+  // mobile-reset list; a beep when there is none.
+  void Browse(int step);
 
   const TMobReset* TheMobReset;
   TMobReset WorkReset;

@@ -14,6 +14,7 @@
 #include "area/object.h"
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/obj_dialog_ids.h"
 
 class TButton;
 class TCheckBox;
@@ -61,92 +62,8 @@ extern const item_spaff OffSpellAffs[kNumOffSpellAffs];
 
 class TObjDialog : public TDialog {
  public:
-  enum : int {
-    kResId = 23003,
-    kNameList = 101,
-    kShortDescr = 102,
-    kLongDescr = 103,
-    kLight = 104,
-    kScroll = 105,
-    kWand = 106,
-    kStaff = 107,
-    kWeapon = 108,
-    kArmor = 109,
-    kPotion = 110,
-    kFurniture = 111,
-    kTrash = 112,
-    kContainer = 113,
-    kDrinkCon = 114,
-    kKey = 115,
-    kFood = 116,
-    kGold = 117,
-    kBoat = 118,
-    kNPCCorpse = 119,
-    kFountain = 120,
-    kPill = 121,
-    kGlow = 122,
-    kHum = 123,
-    kVanish = 124,
-    kMagic = 125,
-    kNoDrop = 126,
-    kAntiGood = 127,
-    kAntiEvil = 128,
-    kAntiNeutral = 129,
-    kNoRemove = 130,
-    kInvis = 131,
-    kLoyal = 132,
-    kTreasure = 133,
-    kCust = 134,
-    kPortal = 135,
-    kGoldValue = 136,
-    kPrev = 138,
-    kCustom1 = 139,
-    kNext = 140,
-    kCustom2 = 141,
-    kCustom3 = 142,
-    kOther = 143,
-    kOtherText = 144,
-    kShadowplane = 145,
-    kNoQItem = 146,
-    kAppliesList = 149,
-    kApplyAmount = 150,
-    kDelApply = 151,
-    kAutoclaim = 152,
-    kOffAffects = 153,
-    kDefAffects = 154,
-    kExtraList = 156,
-    kAddExtra = 157,
-    kDelExtra = 158,
-    kEditExtra = 159,
-    kWeight = 160,
-    kTake = 433,
-    kFinger = 434,
-    kNeck = 435,
-    kBody = 436,
-    kHead = 437,
-    kLegs = 438,
-    kFeet = 439,
-    kHands = 440,
-    kArms = 441,
-    kShield = 442,
-    kAboutBody = 443,
-    kWaist = 444,
-    kWrist = 445,
-    kWield = 446,
-    kHold = 447,
-    kFace = 448,
-    kPrompt0 = 900,   // 900..904
-    kValue0 = 634,    // 634..638
-    kAddFlag0 = 923,  // 923..927
-    kRemFlag0 = 930,  // 930..934, never shown
-    kAddApply = 753,
-    kObjType = 777,
-    kWieldType = 778,
-    kLimit = 956,
-    kVNum = 1636,
-    kHelp = 998,
-  };
-  static constexpr int kNumValues = 5;
+  using enum TObjDialogIds::Id;
+  static constexpr int kNumValues = TObjDialogIds::kNumValues;
   static constexpr int kNumTypeIcons = 28;
   static constexpr int kNumWearIcons = 18;
   // The item type the dialog shows while no type radio with a number is checked.

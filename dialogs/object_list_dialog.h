@@ -7,6 +7,7 @@
 
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/object_list_dialog_ids.h"
 
 class TAreaDocument;
 class TListBox;
@@ -17,7 +18,7 @@ struct TObjectListDialogXfer {
 
 class TObjectListDialog : public TDialog {
  public:
-  enum : int { kResId = 23010, kObjectListType = 101, kHelp = 998 };
+  using enum TObjectListDialogIds::Id;
 
   TObjectListDialog(TWindow* parent, TAreaDocument* doc, int32_t* vnum, TResId resource = kResId,
                     TModule* module = nullptr);

@@ -8,6 +8,7 @@
 
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/reset_room_dialog_ids.h"
 
 class TAreaDocument;
 class TListBox;
@@ -18,7 +19,7 @@ struct TResetRoomDialogXfer {
 
 class TResetRoomDialog : public TDialog {
  public:
-  enum : int { kResId = 23015, kResetRoomType = 101, kPlaceNew = 102, kHelp = 998 };
+  using enum TResetRoomDialogIds::Id;
 
   TResetRoomDialog(TWindow* parent, TAreaDocument* doc, int16_t mobVnum, TResId resource = kResId,
                    TModule* module = nullptr);

@@ -3,6 +3,8 @@
 // exits.
 #include "dialogs/room_dialog.h"
 
+#include <memory>
+
 #include "area/area_document.h"
 #include "area/editor_registry.h"
 #include "area/extra_descr.h"
@@ -34,49 +36,6 @@ TRoomDialogXfer TRoomDialogData;
 
 namespace {
 
-enum : int {
-  kName = 101,
-  kDescription = 102,
-  kFirstSector = 112,  // 112 to 122, by sector value
-  kFirstExit = 123,    // 123 to 128, by direction
-  kIsDoor = 129,
-  kIsPickProof = 130,
-  kIsBashProof = 131,
-  kIsPassProof = 132,
-  kWalkMode = 133,
-  kCreateMode = 134,
-  kWalkCreate = 135,
-  kSetExit = 136,
-  kDelExit = 137,
-  kPrev = 138,
-  kExtraDescrList = 139,
-  kNext = 140,
-  kMobList = 143,
-  kObjList = 144,
-  kAddMob = 145,
-  kDelMob = 146,
-  kAddObj = 147,
-  kDelObj = 148,
-  kObjectContents = 149,
-  kMobEquip = 150,
-  kRandomDoors = 151,
-  kAddExtra = 157,
-  kDelExtra = 158,
-  kEditExtra = 159,
-  kSectorType = 800,
-  kToText = 801,
-  kKeyPrompt = 802,
-  kKeyText = 803,
-  kWordPrompt = 804,
-  kWordText = 805,
-  kExitDescrPrompt = 806,
-  kExitDescrText = 807,
-  kToPrompt = 808,
-  kDoorStatus = 813,
-  kVNum = 1636,
-  kHelp = 998,
-};
-
 // The room-flag boxes in the order of their transfer members.
 struct TFlagEntry {
   int id;
@@ -84,23 +43,23 @@ struct TFlagEntry {
   int TRoomDialogXfer::*member;
 };
 const TFlagEntry kFlags[TRoomDialog::nRoomFlags] = {
-    {103, 0x1, &TRoomDialogXfer::Dark},
-    {104, 0x4, &TRoomDialogXfer::NoMob},
-    {105, 0x8, &TRoomDialogXfer::Indoors},
-    {106, 0x200, &TRoomDialogXfer::Private},
-    {107, 0x400, &TRoomDialogXfer::Safe},
-    {108, 0x2, &TRoomDialogXfer::Sacred},
-    {110, 0x2000, &TRoomDialogXfer::NoRecall},
-    {109, 0x4000, &TRoomDialogXfer::Silenced},
-    {111, 0x800, &TRoomDialogXfer::Solitary},
-    {141, 0x8000, &TRoomDialogXfer::NoTeleport},
-    {152, 0x20, &TRoomDialogXfer::NoShadowplane},
-    {153, 0x10, &TRoomDialogXfer::Quiet},
-    {154, 0x80, &TRoomDialogXfer::NoCallClaim},
-    {155, 0x40, &TRoomDialogXfer::NoSpell},
-    {156, 0x80000, &TRoomDialogXfer::NoHome},
-    {160, 0x20000, &TRoomDialogXfer::NoTransport},
-    {161, 0x10000, &TRoomDialogXfer::NoMist},
+    {TRoomDialog::kDark, 0x1, &TRoomDialogXfer::Dark},
+    {TRoomDialog::kNoMob, 0x4, &TRoomDialogXfer::NoMob},
+    {TRoomDialog::kIndoors, 0x8, &TRoomDialogXfer::Indoors},
+    {TRoomDialog::kPrivate, 0x200, &TRoomDialogXfer::Private},
+    {TRoomDialog::kSafe, 0x400, &TRoomDialogXfer::Safe},
+    {TRoomDialog::kSacred, 0x2, &TRoomDialogXfer::Sacred},
+    {TRoomDialog::kNoRecall, 0x2000, &TRoomDialogXfer::NoRecall},
+    {TRoomDialog::kSilenced, 0x4000, &TRoomDialogXfer::Silenced},
+    {TRoomDialog::kSolitary, 0x800, &TRoomDialogXfer::Solitary},
+    {TRoomDialog::kNoTeleport, 0x8000, &TRoomDialogXfer::NoTeleport},
+    {TRoomDialog::kNoShadowplane, 0x20, &TRoomDialogXfer::NoShadowplane},
+    {TRoomDialog::kQuiet, 0x10, &TRoomDialogXfer::Quiet},
+    {TRoomDialog::kNoCallClaim, 0x80, &TRoomDialogXfer::NoCallClaim},
+    {TRoomDialog::kNoSpell, 0x40, &TRoomDialogXfer::NoSpell},
+    {TRoomDialog::kNoHome, 0x80000, &TRoomDialogXfer::NoHome},
+    {TRoomDialog::kNoTransport, 0x20000, &TRoomDialogXfer::NoTransport},
+    {TRoomDialog::kNoMist, 0x10000, &TRoomDialogXfer::NoMist},
 };
 
 int TRoomDialogXfer::*const kSectorMembers[TRoomDialog::nSectors] = {
@@ -121,7 +80,7 @@ TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId r
   Name = new TEdit(this, kName, sizeof x.Name);
   Description = new TEdit(this, kDescription, sizeof x.Description);
   SectorType = new TStatic(this, kSectorType);
-  for (int i = 0; i < nSectors; ++i) SectorRadios[i] = new TRadioButton(this, kFirstSector + i);
+  for (int i = 0; i < nSectors; ++i) SectorRadios[i] = new TRadioButton(this, kInside + i);
   Inside = SectorRadios[0];
   CityStreets = SectorRadios[1];
   Field = SectorRadios[2];
@@ -153,7 +112,7 @@ TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId r
   NoMist = FlagBoxes[16].box;
   VNum = new TStatic(this, kVNum, sizeof x.VNum);
   ExtraDescrList = new TListBox(this, kExtraDescrList);
-  for (int d = 0; d < TRoom::nDirections; ++d) Exit[d] = new TRadioButton(this, kFirstExit + d);
+  for (int d = 0; d < TRoom::nDirections; ++d) Exit[d] = new TRadioButton(this, kExit0 + d);
   ToPrompt = new TStatic(this, kToPrompt, 255);
   ToText = new TStatic(this, kToText, 255);
   KeyPrompt = new TStatic(this, kKeyPrompt, 255);
@@ -182,13 +141,13 @@ TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId r
 
   OnCommand(kPrev, &TRoomDialog::CmPrev);
   OnCommand(kNext, &TRoomDialog::CmNext);
-  for (int i = 0; i < nSectors; ++i) OnCommand(kFirstSector + i, &TRoomDialog::CmSectorTypeClicked);
-  OnCommand(kFirstExit + 0, &TRoomDialog::CmNorth);
-  OnCommand(kFirstExit + 1, &TRoomDialog::CmEast);
-  OnCommand(kFirstExit + 2, &TRoomDialog::CmSouth);
-  OnCommand(kFirstExit + 3, &TRoomDialog::CmWest);
-  OnCommand(kFirstExit + 4, &TRoomDialog::CmUp);
-  OnCommand(kFirstExit + 5, &TRoomDialog::CmDown);
+  for (int i = 0; i < nSectors; ++i) OnCommand(kInside + i, &TRoomDialog::CmSectorTypeClicked);
+  OnCommand(kExit0 + 0, &TRoomDialog::CmNorth);
+  OnCommand(kExit0 + 1, &TRoomDialog::CmEast);
+  OnCommand(kExit0 + 2, &TRoomDialog::CmSouth);
+  OnCommand(kExit0 + 3, &TRoomDialog::CmWest);
+  OnCommand(kExit0 + 4, &TRoomDialog::CmUp);
+  OnCommand(kExit0 + 5, &TRoomDialog::CmDown);
   OnCommand(kEditExtra, &TRoomDialog::CmEditExtra);
   OnNotify(kExtraDescrList, LBN_DBLCLK, &TRoomDialog::CmEditExtra);
   OnCommand(kAddExtra, &TRoomDialog::CmAddExtra);
@@ -221,8 +180,8 @@ TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId r
   }
   if (nIndex == -1) RememberResetsBeforeNewRoom();
   LoadTransfer();
-  for (int i = 0; i < nSectors; ++i) hSectorIcons[i] = new TIcon(1010 + i);
-  for (int i = 0; i < 4; ++i) hDoorIcons[i] = new TIcon(1600 + i);
+  for (int i = 0; i < nSectors; ++i) hSectorIcons[i] = std::make_unique<TIcon>(kFirstSectorIcon + i);
+  for (int i = 0; i < 4; ++i) hDoorIcons[i] = std::make_unique<TIcon>(kFirstDoorIcon + i);
   VNum->EnableTransfer();
   IsDoor->DisableTransfer();
   IsPickProof->DisableTransfer();
@@ -234,8 +193,6 @@ TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId r
 }
 
 TRoomDialog::~TRoomDialog() {
-  for (TIcon* icon : hSectorIcons) delete icon;
-  for (TIcon* icon : hDoorIcons) delete icon;
   // A new room shown when the dialog went without OK or Cancel belongs to
   // nobody else.
   if (nIndex == -1 && TheActualRoom && TAreaDocument::BeingAdded == TheActualRoom) DiscardShownNewRoom();
@@ -334,7 +291,7 @@ void TRoomDialog::DiscardShownNewRoom() {
   TheActualRoom = nullptr;
 }
 
-void TRoomDialog::CmHelp() { TEditorApp::HelpContext(ResourceId); }
+void TRoomDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
 
 void TRoomDialog::CmSectorTypeClicked() {
   for (int i = 0; i < nSectors; ++i) {
@@ -345,32 +302,24 @@ void TRoomDialog::CmSectorTypeClicked() {
   }
   int sector = WorkRoom.sector_type;
   // A sector without a radio shows no icon.
-  SectorType->SetIcon(sector >= 0 && sector < nSectors ? hSectorIcons[sector] : nullptr);
+  SectorType->SetIcon(sector >= 0 && sector < nSectors ? hSectorIcons[sector].get() : nullptr);
 }
 
-void TRoomDialog::CmPrev() {
-  const TRoom* room = AreaDoc->GetRoomFromIndex(nIndex - 1);
+void TRoomDialog::Browse(int step) {
+  const TRoom* room = AreaDoc->GetRoomFromIndex(nIndex + step);
   if (!room) {
     Beep();
     return;
   }
   TransferData(tdGetData);
   SaveTransfer();
-  nIndex = nIndex - 1;
+  nIndex += step;
   LoadAnotherRoom(room);
 }
 
-void TRoomDialog::CmNext() {
-  const TRoom* room = AreaDoc->GetRoomFromIndex(nIndex + 1);
-  if (!room) {
-    Beep();
-    return;
-  }
-  TransferData(tdGetData);
-  SaveTransfer();
-  nIndex = nIndex + 1;
-  LoadAnotherRoom(room);
-}
+void TRoomDialog::CmPrev() { Browse(-1); }
+
+void TRoomDialog::CmNext() { Browse(+1); }
 
 void TRoomDialog::CmEditExtra() {
   int sel = ExtraDescrList->GetSelIndex();
@@ -379,7 +328,7 @@ void TRoomDialog::CmEditExtra() {
     return;
   }
   TExtraDescr* descr = WorkRoom.extra_descr[static_cast<size_t>(sel)];
-  TExtraDialog dialog(this, descr, AreaDoc, 23001);
+  TExtraDialog dialog(this, descr, AreaDoc, TExtraDialog::kResId);
   if (dialog.Execute() == IDOK) {
     arvel::dialogs::DeleteListLine(*ExtraDescrList, sel);
     ExtraDescrList->InsertString(descr->keyword, sel);
@@ -388,7 +337,7 @@ void TRoomDialog::CmEditExtra() {
 
 void TRoomDialog::CmAddExtra() {
   auto* descr = new TExtraDescr;
-  TExtraDialog dialog(this, descr, AreaDoc, 23001);
+  TExtraDialog dialog(this, descr, AreaDoc, TExtraDialog::kResId);
   if (dialog.Execute() == IDOK) {
     WorkRoom.extra_descr.push_back(descr);
     ExtraDescrList->AddString(descr->keyword);

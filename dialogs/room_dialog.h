@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -13,6 +14,7 @@
 #include "area/room.h"
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/room_dialog_ids.h"
 
 class TAreaDocument;
 class TButton;
@@ -41,13 +43,14 @@ struct TRoomDialogXfer {
 
 class TRoomDialog : public TDialog {
  public:
-  static constexpr TResId ResourceId = 23000;
+  using enum TRoomDialogIds::Id;
+  using enum TRoomDialogIds::Icon;
   static constexpr int nSectors = 11;
   static constexpr int nRoomFlags = 17;
 
   // `room` is the stored room at `index` of the room list, or a new room
   // made by MakeNewRoom with index -1.
-  TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId resource = ResourceId, TModule* module = nullptr);
+  TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId resource = kResId, TModule* module = nullptr);
   ~TRoomDialog() override;
 
   void SetupWindow() override;
@@ -96,8 +99,8 @@ class TRoomDialog : public TDialog {
   TRoom WorkRoom;
   int nIndex;
   TAreaDocument* AreaDoc;
-  TIcon* hSectorIcons[nSectors];
-  TIcon* hDoorIcons[4];
+  std::unique_ptr<TIcon> hSectorIcons[nSectors];
+  std::unique_ptr<TIcon> hDoorIcons[4];
   int nCurrExit;
   TRoom* ModifiedRooms[TRoom::nDirections];
   TExit ModifiedOtherSides[TRoom::nDirections];
@@ -168,6 +171,9 @@ class TRoomDialog : public TDialog {
   void DeleteResetsOfNewRoom();
   // Deletes the new room shown, with the resets added for it.
   void DiscardShownNewRoom();
+  // Stores the room shown and shows its neighbour `step` places away in the
+  // room list; a beep when there is none.
+  void Browse(int step);
 };
 
 extern TRoomDialogXfer TRoomDialogData;

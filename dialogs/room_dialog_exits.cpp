@@ -63,7 +63,7 @@ int16_t TRoomDialog::DoorBits(int16_t exitInfo) const {
 
 void TRoomDialog::ShowDoorIcon(int position) {
   if (position < 0 || position > kNoDoorReset) position = kNoDoorReset;
-  DoorStatus->SetIcon(hDoorIcons[position]);
+  DoorStatus->SetIcon(hDoorIcons[position].get());
 }
 
 void TRoomDialog::EnableExits() {
@@ -233,7 +233,7 @@ void TRoomDialog::CmSetExit() {
   }
   CheckDoorFlags();
   TExitDialog dialog(this, AreaDoc, &WorkRoom.exit[nCurrExit], nCurrExit, WorkRoom.vnum, ModifiedRooms,
-                     TheActualRoom, ModifiedOtherSides, TExitDialog::ResourceId);
+                     TheActualRoom, ModifiedOtherSides, TExitDialog::kResId);
   if (dialog.Execute() == IDOK) {
     WorkRoom.is_exit[nCurrExit] = 1;
     ViewAnExit(nCurrExit);

@@ -51,7 +51,7 @@ void TRoomDialog::CmAddMobReset() {
   size_t count = TheActualRoom->MobResets.size();
   size_t inArea = AreaDoc->TheMobResets.size();
   {
-    TMobResetDialog dialog(this, reset.get(), 0, -1, TMobResetDialog::ResourceId);
+    TMobResetDialog dialog(this, reset.get(), 0, -1, TMobResetDialog::kResId);
     dialog.Execute();
   }
   reset.reset();
@@ -78,7 +78,7 @@ void TRoomDialog::CmMobEquip() {
     Beep();
     return;
   }
-  TMobResetDialog dialog(this, reset, 0, index, TMobResetDialog::ResourceId);
+  TMobResetDialog dialog(this, reset, 0, index, TMobResetDialog::kResId);
   dialog.Execute();
 }
 
@@ -103,7 +103,7 @@ void TRoomDialog::CmDelMobReset() {
 void TRoomDialog::CmAddObj() {
   int32_t vnum = -1;
   {
-    TObjectListDialog picker(this, AreaDoc, &vnum, 23010);
+    TObjectListDialog picker(this, AreaDoc, &vnum, TObjectListDialog::kResId);
     if (picker.Execute() != IDOK || vnum == -1) return;
   }
   int16_t v = arvel::Narrow16(vnum);
@@ -172,7 +172,7 @@ void TRoomDialog::CmObjectContents() {
     return line->arg1 == v && (line->command == 'G' || line->command == 'E' || line->command == 'O');
   });
   if (placed == 1) {
-    TContainerDialog dialog(this, AreaDoc, object, TContainerDialog::ResourceId);
+    TContainerDialog dialog(this, AreaDoc, object, TContainerDialog::kResId);
     dialog.Execute();
     return;
   }

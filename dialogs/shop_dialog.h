@@ -9,6 +9,7 @@
 #include "area/shop_data.h"
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
+#include "resources/dialogs/shop_dialog_ids.h"
 
 class TAreaDocument;
 class TComboBox;
@@ -26,17 +27,7 @@ struct TShopDialogXfer {
 
 class TShopDialog : public TDialog {
  public:
-  enum : int {
-    kResId = 23006,
-    kKeeper = 101,
-    kBuy = 102,  // 102 to 106
-    kProfitBuy = 107,
-    kProfitSell = 108,
-    kOpenHour = 109,
-    kCloseHour = 110,
-    kComment = 111,
-    kHelp = 998,
-  };
+  using enum TShopDialogIds::Id;
   enum { kNumItemTypes = 34 };
   // The item types a shop may trade in, by item type number.
   static const char* const szItemTypes[kNumItemTypes];

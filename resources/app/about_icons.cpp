@@ -6,8 +6,8 @@
 #include <QPolygonF>
 #include <functional>
 
-#include "app/tallow_about_dlg.h"
 #include "framework/gui/icon.h"
+#include "resources/app/about_dialog_ids.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void Shield(QPainter& p) {
 }  // namespace
 
 void RegisterAboutIcons() {
-  Icon(tallowAboutDlg::kIconScroll, Scroll);
-  Icon(tallowAboutDlg::kIconSword, Sword);
-  Icon(tallowAboutDlg::kIconShield, Shield);
+  Icon(tallowAboutDlgIds::kIconScroll, Scroll);
+  Icon(tallowAboutDlgIds::kIconSword, Sword);
+  Icon(tallowAboutDlgIds::kIconShield, Shield);
 }

@@ -8,12 +8,12 @@
 #include <QPolygon>
 #include <functional>
 
-#include "app/app_commands.h"
 #include "framework/gui/bitmap.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/cursor.h"
 #include "framework/gui/font.h"
 #include "framework/gui/icon.h"
+#include "resources/app/app_commands.h"
 #include "resources/app/app_resources.h"
 #include "resources/dialogs/object_editor_templates.h"
 

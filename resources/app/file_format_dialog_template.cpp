@@ -1,10 +1,11 @@
 // Template 23011: the File Format dialog.
-#include "app/file_format_dialog.h"
+#include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/app/file_format_dialog_ids.h"
 
 void RegisterFileFormatDialogTemplate() {
   using K = TControlKind;
-  using D = TFileFormatDialog;
+  using D = TFileFormatDialogIds;
   TDialogTemplate t;
   t.id = D::kResId;
   t.caption = "File Format";

@@ -1,11 +1,11 @@
 // Menu 100, accelerator table 100 and the hints of the main window's
 // commands. A hint's text after its newline is the tool tip of the command's
 // tool-bar button.
-#include "app/app_commands.h"
 #include "framework/gui/accel_table.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/menu_template.h"
 #include "framework/gui/string_table.h"
+#include "resources/app/app_commands.h"
 #include "resources/app/app_resources.h"
 
 namespace arvel::resources {

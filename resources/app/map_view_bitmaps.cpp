@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/map_view.h"
 #include "framework/gui/bitmap.h"
+#include "resources/app/map_view_ids.h"
 
 namespace {
 
@@ -318,6 +318,6 @@ QImage Strip(const std::vector<TIcon>& icons) {
 }  // namespace
 
 void RegisterMapViewBitmaps() {
-  arvel::RegisterBitmapImage(TMapView::kRoomFlagsBitmap, Strip(FlagIcons()));
-  arvel::RegisterBitmapImage(TMapView::kSectorTypesBitmap, Strip(SectorIcons()));
+  arvel::RegisterBitmapImage(TMapViewIds::kRoomFlagsBitmap, Strip(FlagIcons()));
+  arvel::RegisterBitmapImage(TMapViewIds::kSectorTypesBitmap, Strip(SectorIcons()));
 }

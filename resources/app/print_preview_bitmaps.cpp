@@ -5,8 +5,8 @@
 #include <QPolygon>
 #include <functional>
 
-#include "app/preview_window.h"
 #include "framework/gui/bitmap.h"
+#include "resources/app/preview_window_ids.h"
 
 namespace arvel::resources {
 namespace {
@@ -42,21 +42,21 @@ void RegisterPreviewBitmaps() {
   if (registered) return;
   registered = true;
   // Previous and next: a solid arrowhead with a bar behind it.
-  Glyph(PreviewWindow::CM_PREVIOUS, [](QPainter& p) {
+  Glyph(PreviewWindowIds::CM_PREVIOUS, [](QPainter& p) {
     p.setPen(kBlue);
     p.setBrush(kBlue);
     p.drawPolygon(QPolygon({QPoint(3, 8), QPoint(9, 2), QPoint(9, 14)}));
     p.fillRect(10, 6, 4, 5, kBlue);
   });
-  Glyph(PreviewWindow::CM_NEXT, [](QPainter& p) {
+  Glyph(PreviewWindowIds::CM_NEXT, [](QPainter& p) {
     p.setPen(kBlue);
     p.setBrush(kBlue);
     p.drawPolygon(QPolygon({QPoint(12, 8), QPoint(6, 2), QPoint(6, 14)}));
     p.fillRect(2, 6, 4, 5, kBlue);
   });
   // One page and two pages side by side.
-  Glyph(PreviewWindow::CM_ONEUP, [](QPainter& p) { Sheet(p, 4, 1, 9, 14); });
-  Glyph(PreviewWindow::CM_TWOUP, [](QPainter& p) {
+  Glyph(PreviewWindowIds::CM_ONEUP, [](QPainter& p) { Sheet(p, 4, 1, 9, 14); });
+  Glyph(PreviewWindowIds::CM_TWOUP, [](QPainter& p) {
     Sheet(p, 0, 2, 7, 12);
     Sheet(p, 8, 2, 7, 12);
   });

@@ -1,5 +1,5 @@
 // The program's version resource: U.S. English, code page 1252.
-#include "app/version_info.h"
+#include "resources/app/version_resource.h"
 
 const TVersionResource& ProgramVersionResource() {
   static const TVersionResource resource{

@@ -2,8 +2,9 @@
 // object type's five value slots and its numeric item type.
 #include <utility>
 
-#include "dialogs/cust_object_dialog.h"
+#include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/cust_object_dialog_ids.h"
 #include "resources/dialogs/object_editor_templates.h"
 
 namespace arvel::templates {
@@ -13,7 +14,7 @@ void RegisterCustObjectDialogTemplate() {
   if (registered) return;
   registered = true;
 
-  using D = TCustObjectDialog;
+  using D = TCustObjectDialogIds;
   using K = TControlKind;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
   const uint32_t label = SS_LEFTNOWORDWRAP;

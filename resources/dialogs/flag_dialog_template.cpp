@@ -1,8 +1,9 @@
 // Dialog template 22001, "Flags": the flag picker of a value slot.
 #include <utility>
 
-#include "dialogs/flag_dialog.h"
+#include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/flag_dialog_ids.h"
 #include "resources/dialogs/object_editor_templates.h"
 
 namespace arvel::templates {
@@ -12,7 +13,7 @@ void RegisterFlagDialogTemplate() {
   if (registered) return;
   registered = true;
 
-  using D = TFlagDialog;
+  using D = TFlagDialogIds;
   using K = TControlKind;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
   const uint32_t label = SS_LEFTNOWORDWRAP;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <functional>
 
-#include "dialogs/mob_dialog.h"
 #include "framework/gui/icon.h"
+#include "resources/dialogs/mob_dialog_ids.h"
 
 namespace {
 
@@ -204,8 +204,8 @@ void Specials() {
 }  // namespace
 
 void RegisterMobDialogIcons() {
-  Put(TMobDialog::kMaleIcon, [](QPainter& p) { Sex(p, QColor(30, 80, 200), 1); });
-  Put(TMobDialog::kFemaleIcon, [](QPainter& p) { Sex(p, QColor(200, 40, 120), 2); });
-  Put(TMobDialog::kNeuterIcon, [](QPainter& p) { Sex(p, QColor(110, 110, 110), 0); });
+  Put(TMobDialogIds::kMaleIcon, [](QPainter& p) { Sex(p, QColor(30, 80, 200), 1); });
+  Put(TMobDialogIds::kFemaleIcon, [](QPainter& p) { Sex(p, QColor(200, 40, 120), 2); });
+  Put(TMobDialogIds::kNeuterIcon, [](QPainter& p) { Sex(p, QColor(110, 110, 110), 0); });
   Specials();
 }

@@ -1,11 +1,12 @@
 // Template 23002: the mobile editor. Texts and numbers on the left, the flag
 // groups, browse buttons and icons on the right.
-#include "dialogs/mob_dialog.h"
+#include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/mob_dialog_ids.h"
 
 void RegisterMobDialogTemplate() {
   using K = TControlKind;
-  using D = TMobDialog;
+  using D = TMobDialogIds;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
   const uint32_t box = WS_TABSTOP;
   // The two columns of check boxes inside the flag groups.

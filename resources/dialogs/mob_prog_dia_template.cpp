@@ -1,10 +1,11 @@
 // Template 1: the MOBprogram viewer.
-#include "dialogs/mob_prog_dia.h"
+#include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/mob_prog_dia_ids.h"
 
 void RegisterMobProgDiaTemplate() {
   using K = TControlKind;
-  using D = TMobProgDia;
+  using D = TMobProgDiaIds;
   TDialogTemplate t;
   t.id = D::kResId;
   t.caption = "MOBprogs";

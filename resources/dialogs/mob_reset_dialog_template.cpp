@@ -4,6 +4,7 @@
 
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/mob_reset_dialog_ids.h"
 #include "resources/dialogs/room_editor_templates.h"
 
 namespace arvel::templates {
@@ -13,26 +14,27 @@ void RegisterMobResetDialogTemplate() {
   if (registered) return;
   registered = true;
 
+  using D = TMobResetDialogIds;
   using K = TControlKind;
   const uint32_t combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
   TDialogTemplate t;
-  t.id = 23004;
+  t.id = D::kResId;
   t.caption = "Mob Reset";
   t.cx = 440;
   t.cy = 298;
   t.controls = {
       {K::Static, IDC_STATIC, "&Mobile:", 0, 7, 9, 40, 8},
-      {K::ComboBox, 101, "", combo | WS_GROUP, 52, 7, 170, 120},
+      {K::ComboBox, D::kMobile, "", combo | WS_GROUP, 52, 7, 170, 120},
       {K::Static, IDC_STATIC, "&Location:", 0, 228, 9, 36, 8},
-      {K::ComboBox, 102, "", combo, 268, 7, 165, 120},
+      {K::ComboBox, D::kLocation, "", combo, 268, 7, 165, 120},
       {K::Static, IDC_STATIC, "&Count:", 0, 7, 26, 40, 8},
-      {K::Edit, 103, "", edit, 52, 24, 30, 12},
-      {K::Static, 125, "&Room Count:", WS_DISABLED, 90, 26, 46, 8},
-      {K::Edit, 124, "", edit | WS_DISABLED, 138, 24, 30, 12},
-      {K::PushButton, 123, "Thornvale Random", WS_DISABLED | WS_TABSTOP, 176, 23, 72, 14},
-      {K::PushButton, 138, "&<<", WS_TABSTOP, 355, 23, 38, 14},
-      {K::PushButton, 140, "&>>", WS_TABSTOP, 395, 23, 38, 14},
+      {K::Edit, D::kCount, "", edit, 52, 24, 30, 12},
+      {K::Static, D::kRoomCountPrompt, "&Room Count:", WS_DISABLED, 90, 26, 46, 8},
+      {K::Edit, D::kRoomCount, "", edit | WS_DISABLED, 138, 24, 30, 12},
+      {K::PushButton, D::kRandom, "Thornvale Random", WS_DISABLED | WS_TABSTOP, 176, 23, 72, 14},
+      {K::PushButton, D::kPrev, "&<<", WS_TABSTOP, 355, 23, 38, 14},
+      {K::PushButton, D::kNext, "&>>", WS_TABSTOP, 395, 23, 38, 14},
   };
   // The wear slots, in two columns.
   const char* const labels[19] = {"Light:",  "Ring:",   "Ring:",   "Neck:",  "Neck:",       "Body:",  "Head:",
@@ -43,20 +45,20 @@ void RegisterMobResetDialogTemplate() {
     int row = i < 10 ? i : i - 10;
     int x = column == 0 ? 7 : 228;
     int y = 44 + row * 15;
-    int id = i == 18 ? 782 : IDC_STATIC;
+    int id = i == 18 ? D::kWield18Prompt : IDC_STATIC;
     t.controls.push_back({K::Static, id, labels[i], 0, x, y + 2, 42, 8});
-    t.controls.push_back({K::ComboBox, 104 + i, "", combo, x + 45, y, column == 0 ? 170 : 160, 120});
+    t.controls.push_back({K::ComboBox, D::kWields0 + i, "", combo, x + 45, y, column == 0 ? 170 : 160, 120});
   }
   std::vector<TControlTemplate> rest = {
       {K::Static, IDC_STATIC, "&Inventory:", 0, 7, 197, 40, 8},
-      {K::ListBox, 130, "", WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 7, 207, 382, 48},
-      {K::PushButton, 131, "Add", WS_TABSTOP, 395, 207, 38, 14},
-      {K::PushButton, 132, "Del", WS_TABSTOP, 395, 224, 38, 14},
+      {K::ListBox, D::kInventory, "", WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 7, 207, 382, 48},
+      {K::PushButton, D::kAddInventory, "Add", WS_TABSTOP, 395, 207, 38, 14},
+      {K::PushButton, D::kDeleteInv, "Del", WS_TABSTOP, 395, 224, 38, 14},
       {K::Static, IDC_STATIC, "C&omment:", 0, 7, 263, 40, 8},
-      {K::Edit, 783, "", edit, 52, 261, 381, 12},
+      {K::Edit, D::kComment, "", edit, 52, 261, 381, 12},
       {K::PushButton, IDOK, "OK", WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 275, 278, 50, 14},
       {K::PushButton, IDCANCEL, "Cancel", WS_TABSTOP, 329, 278, 50, 14},
-      {K::PushButton, 998, "&Help", WS_TABSTOP, 383, 278, 50, 14},
+      {K::PushButton, D::kHelp, "&Help", WS_TABSTOP, 383, 278, 50, 14},
   };
   t.controls.insert(t.controls.end(), rest.begin(), rest.end());
   RegisterDialogTemplate(std::move(t));

@@ -1,8 +1,9 @@
 // Dialog template 23003, "Objects": the object editor.
 #include <utility>
 
-#include "dialogs/obj_dialog.h"
+#include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/obj_dialog_ids.h"
 #include "resources/dialogs/object_editor_templates.h"
 
 namespace arvel::templates {
@@ -12,7 +13,7 @@ void RegisterObjDialogTemplate() {
   if (registered) return;
   registered = true;
 
-  using D = TObjDialog;
+  using D = TObjDialogIds;
   using K = TControlKind;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
   const uint32_t label = SS_LEFTNOWORDWRAP;
@@ -138,7 +139,7 @@ void RegisterObjDialogTemplate() {
 
   // The value slots and the spell lists.
   c.push_back({K::GroupBox, IDC_STATIC, " Values ", 0, 7, 184, 250, 106});
-  for (int i = 0; i < TObjDialog::kNumValues; ++i) {
+  for (int i = 0; i < TObjDialogIds::kNumValues; ++i) {
     int y = 196 + 14 * i;
     c.push_back({K::Static, D::kPrompt0 + i, "", value, 13, y + 2, 72, 8});
     c.push_back({K::ComboBox, D::kValue0 + i, "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN, 87, y, 118, 90});

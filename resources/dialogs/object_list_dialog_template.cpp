@@ -1,20 +1,21 @@
 // Template 23010: the object picker.
-#include "dialogs/object_list_dialog.h"
+#include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/object_list_dialog_ids.h"
 
 void RegisterObjectListDialogTemplate() {
   using K = TControlKind;
   TDialogTemplate t;
-  t.id = TObjectListDialog::kResId;
+  t.id = TObjectListDialogIds::kResId;
   t.caption = "Objects";
   t.cx = 290;
   t.cy = 166;
   t.controls = {
-      {K::ListBox, TObjectListDialog::kObjectListType, "", WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY,
+      {K::ListBox, TObjectListDialogIds::kObjectListType, "", WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY,
        7, 7, 220, 152},
       {K::PushButton, IDOK, "OK", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 233, 7, 50, 14},
       {K::PushButton, IDCANCEL, "Cancel", WS_TABSTOP, 233, 24, 50, 14},
-      {K::PushButton, TObjectListDialog::kHelp, "Help", WS_TABSTOP, 233, 41, 50, 14},
+      {K::PushButton, TObjectListDialogIds::kHelp, "Help", WS_TABSTOP, 233, 41, 50, 14},
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }

@@ -1,10 +1,11 @@
 // Template 23015: the rooms where a mobile is reset.
-#include "dialogs/reset_room_dialog.h"
+#include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/reset_room_dialog_ids.h"
 
 void RegisterResetRoomDialogTemplate() {
   using K = TControlKind;
-  using D = TResetRoomDialog;
+  using D = TResetRoomDialogIds;
   TDialogTemplate t;
   t.id = D::kResId;
   t.caption = "Reset Rooms";

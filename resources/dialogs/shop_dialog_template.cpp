@@ -1,10 +1,11 @@
 // Template 23006: the shop editor.
-#include "dialogs/shop_dialog.h"
+#include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
+#include "resources/dialogs/shop_dialog_ids.h"
 
 void RegisterShopDialogTemplate() {
   using K = TControlKind;
-  using D = TShopDialog;
+  using D = TShopDialogIds;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
   const uint32_t list = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   TDialogTemplate t;

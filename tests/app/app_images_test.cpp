@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_commands.h"
 #include "framework/gui/bitmap.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/cursor.h"
 #include "framework/gui/icon.h"
+#include "resources/app/app_commands.h"
 #include "resources/app/app_resources.h"
 
 namespace {

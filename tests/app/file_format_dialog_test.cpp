@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app_commands.h"
 #include "app/file_format_dialog.h"
 #include "area/library.h"
 #include "framework/core/profile.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/font.h"
 #include "framework/gui/menu.h"
+#include "resources/app/app_commands.h"
 #include "tests/app/running_app.h"
 #include "tests/support/layout_check.h"
 

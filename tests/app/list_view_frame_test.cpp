@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_commands.h"
 #include "app/help_list_view.h"
 #include "app/mob_reset_list_view.h"
 #include "app/mobile_list_view.h"
@@ -32,6 +31,7 @@
 #include "framework/gui/mdi_child.h"
 #include "framework/gui/mdi_client.h"
 #include "framework/gui/mdi_doc_manager.h"
+#include "resources/app/app_commands.h"
 #include "tests/area/item_test_support.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"

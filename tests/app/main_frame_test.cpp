@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_commands.h"
-#include "framework/gui/printer.h"
 #include "app/tip_control_bar.h"
 #include "app/tip_status_bar.h"
 #include "framework/core/profile.h"
@@ -19,9 +17,11 @@
 #include "framework/gui/button_gadget.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/cursor.h"
+#include "framework/gui/printer.h"
 #include "framework/gui/separator_gadget.h"
 #include "framework/gui/string_table.h"
 #include "framework/gui/window_styles.h"
+#include "resources/app/app_commands.h"
 #include "tests/app/shell_test_support.h"
 
 namespace arvel::test {

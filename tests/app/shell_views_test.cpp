@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_commands.h"
 #include "app/doc_templates.h"
 #include "app/file_format_dialog.h"
 #include "app/map_view.h"
@@ -29,6 +28,7 @@
 #include "framework/gui/message_bar.h"
 #include "framework/gui/view_type_dialog.h"
 #include "framework/gui/window_styles.h"
+#include "resources/app/app_commands.h"
 #include "tests/app/shell_test_support.h"
 #include "tests/area/item_test_support.h"
 

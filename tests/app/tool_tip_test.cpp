@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <string>
 
-#include "app/app_commands.h"
 #include "app/tip_control_bar.h"
 #include "app/tip_status_bar.h"
 #include "app/tool_tip.h"
@@ -18,6 +17,7 @@
 #include "framework/gui/recording_dc.h"
 #include "framework/gui/string_table.h"
 #include "framework/gui/system_input.h"
+#include "resources/app/app_commands.h"
 #include "tests/app/shell_test_support.h"
 
 namespace arvel::test {

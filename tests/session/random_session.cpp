@@ -55,7 +55,7 @@ constexpr int kViewTypes = 9;  // rooms, objects, mobiles, helps, shops, resets,
 constexpr int kTraceKept = 40;
 
 // Dialogs the session knows by resource number.
-constexpr TResId kRoomEditor = TRoomDialog::ResourceId;
+constexpr TResId kRoomEditor = TRoomDialog::kResId;
 constexpr TResId kMobEditor = TMobDialog::kResId;
 constexpr TResId kObjEditor = TObjDialog::kResId;
 constexpr TResId kMobResetEditor = 23004;
