@@ -39,9 +39,9 @@ constexpr size_t kAlign = 4;
 size_t Padded(size_t n) { return (n + kAlign - 1) / kAlign * kAlign; }
 
 void PutUint32(std::vector<char>& out, uint32_t v) {
-  char bytes[4];
-  std::memcpy(bytes, &v, sizeof v);
-  out.insert(out.end(), bytes, bytes + 4);
+  size_t at = out.size();
+  out.resize(at + sizeof v);
+  std::memcpy(out.data() + at, &v, sizeof v);
 }
 
 uint32_t GetUint32(const char* at) {

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 sh scripts/deps.sh
 root=$(pwd)
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER=clang++ -DARVEL_SANITIZE=ON -DARVEL_FUZZ=ON
+  -DCMAKE_CXX_COMPILER=clang++ -DARVEL_SANITIZE=ON -DARVEL_FUZZ=ON -DARVEL_WERROR=ON
 cmake --build build/sanitize
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1"
@@ -27,7 +27,7 @@ fi
 # The same tests built optimised with the other compiler (g++, Release, no
 # sanitizers) in build/release-gcc: a test that holds in one build only fails.
 cmake -S . -B build/release-gcc -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_COMPILER=g++ -DARVEL_SANITIZE=OFF -DARVEL_FUZZ=OFF
+  -DCMAKE_CXX_COMPILER=g++ -DARVEL_SANITIZE=OFF -DARVEL_FUZZ=OFF -DARVEL_WERROR=ON
 cmake --build build/release-gcc
 (cd build/release-gcc && ctest --output-on-failure -j2 --timeout 900) || status=$?
 exit $status

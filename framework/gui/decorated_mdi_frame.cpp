@@ -63,7 +63,7 @@ void TDecoratedMDIFrame::MenuPopupShowing(QMenu* popup) {
       std::string number = std::to_string(i + 1);
       std::string text = (i < 9 ? "&" + number : number) + " " + caption;
       int id = IDW_FIRSTMDICHILD + static_cast<int>(i);
-      QAction* action = arvel::NewMenuAction(popup, text, id, children[i] == active ? MF_CHECKED : 0);
+      QAction* action = arvel::NewMenuAction(popup, text, id, children[i] == active ? MF_CHECKED : MF_UNCHECKED);
       action->setProperty(kChildItem, true);
       QObject::connect(action, &QAction::triggered, MenuLink(), [this, id] { PostCommand(id); });
       popup->addAction(action);

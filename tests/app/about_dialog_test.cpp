@@ -139,7 +139,9 @@ TEST_F(AboutTest, ASpecialBuildNoteShowsRightAlignedAtTheBottom) {
     EXPECT_TRUE(note->alignment() & Qt::AlignRight);
     // Below everything else in the box.
     for (QWidget* w : user.Dialog().GetItems())
-      if (w != note && w->isVisible()) EXPECT_LE(w->geometry().top(), note->geometry().top()) << WidgetName(w);
+      if (w != note && w->isVisible()) {
+        EXPECT_LE(w->geometry().top(), note->geometry().top()) << WidgetName(w);
+      }
     EXPECT_EQ(user.Text(A::kVersion), "Arvel Version 1.04");
     user.Click(IDOK);
   });

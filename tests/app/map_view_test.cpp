@@ -297,7 +297,9 @@ TEST_F(MapViewTest, TheRoomsLineIsWrappedIntoWholeWordLinesOfAtMostSeventyPixels
       EXPECT_EQ(line.flags, unsigned(ETO_CLIPPED));
       EXPECT_FALSE(line.text.empty());
       // A line wider than 70 pixels is one word standing alone.
-      if (Width(line, line.text) > 70) EXPECT_EQ(line.text.find(' '), std::string::npos);
+      if (Width(line, line.text) > 70) {
+        EXPECT_EQ(line.text.find(' '), std::string::npos);
+      }
       // The next line's first word would not have fitted on this one.
       if (k + 1 < lines.size()) {
         std::string next = lines[k + 1].text.substr(0, lines[k + 1].text.find(' '));

@@ -156,7 +156,9 @@ TEST_F(PandelDialogTest, AStartOutsideOneTo32700IsRefusedAndNothingChanges) {
     // An empty text: the offered one deleted.
     dialogs.Expect(TInputDialog::ResourceId, [&](TDialogUser& prompt) {
       prompt.Type(TInputDialog::ID_INPUT, typed);
-      if (typed.size() > 7) EXPECT_EQ(prompt.Text(TInputDialog::ID_INPUT), typed.substr(0, 7));
+      if (typed.size() > 7) {
+        EXPECT_EQ(prompt.Text(TInputDialog::ID_INPUT), typed.substr(0, 7));
+      }
       prompt.Click(IDOK);
     });
     user->Click(TPandelDialog::kRenumber);
@@ -342,7 +344,9 @@ TEST_F(PandelDialogTest, ANewAreaIsOpenedFirstAndShowsTheNameItWasGiven) {
     Show();
     EXPECT_EQ(doc->IsOpen(), answer == IDOK);
     EXPECT_EQ(user->Text(TPandelDialog::kName), "{ 5 35} Arvel  Prototype for New Area");
-    if (answer == IDOK) EXPECT_EQ(doc->NextRoomVnum(), 500);
+    if (answer == IDOK) {
+      EXPECT_EQ(doc->NextRoomVnum(), 500);
+    }
   }
 }
 

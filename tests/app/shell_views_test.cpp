@@ -96,7 +96,8 @@ TEST_F(ShellViewsTest, TheNineTemplatesBindAreasToTheirViewsInTheirOrder) {
     EXPECT_EQ(tpl.GetFileFilter(), "*.are");
     EXPECT_EQ(tpl.GetDirectory(), "");
     EXPECT_EQ(tpl.GetDefaultExt(), "ARE");
-    long flags = dtAutoDelete | dtAutoOpen | dtUpdateDir | dtOverwritePrompt | (i == 0 ? 0 : dtHidden);
+    long flags = dtAutoDelete | dtAutoOpen | dtUpdateDir | dtOverwritePrompt;
+    if (i != 0) flags |= dtHidden;
     EXPECT_EQ(tpl.GetFlags(), flags);
   }
 }

@@ -210,16 +210,24 @@ TEST_F(AreaCommit, FailuresLeaveTheOldFileAndBackup) {
       EXPECT_FALSE(result);
       EXPECT_TRUE(failing.IsDirty());
       EXPECT_EQ(services.CallsOf(TScriptedServices::Kind::MessageBox).size(), 1u);
-      if (hadOld) EXPECT_EQ(ReadFile(path), "old file");
-      if (hadOld && layout.backup) EXPECT_EQ(ReadFile(folder + "/" + layout.backup), "old backup");
+      if (hadOld) {
+        EXPECT_EQ(ReadFile(path), "old file");
+      }
+      if (hadOld && layout.backup) {
+        EXPECT_EQ(ReadFile(folder + "/" + layout.backup), "old backup");
+      }
       EXPECT_EQ(FolderEntries(folder), before);
-      if (*layout.folder) EXPECT_EQ(FolderEntries(root.path()), std::vector<std::string>{layout.folder});
+      if (*layout.folder) {
+        EXPECT_EQ(FolderEntries(root.path()), std::vector<std::string>{layout.folder});
+      }
 
       // Once the fault is gone the same document saves.
       EXPECT_TRUE(failing.Commit(false));
       EXPECT_FALSE(failing.IsDirty());
       EXPECT_EQ(ReadFile(path), "#AREA\tSaved~\r\n\r\n\r\n#$\r\n");
-      if (hadOld && layout.backup) EXPECT_EQ(ReadFile(folder + "/" + layout.backup), "old file");
+      if (hadOld && layout.backup) {
+        EXPECT_EQ(ReadFile(folder + "/" + layout.backup), "old file");
+      }
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "area/object.h"
 #include "area/room.h"
 #include "area/shop_data.h"
+#include "tests/area/record_builders.h"
 
 namespace {
 
@@ -166,28 +167,8 @@ TEST(AreaDocument, TakingOutOfAListOutsideItGivesNothing) {
 
 // ---- Look-ups by vnum -------------------------------------------------------
 
-struct LookupFixture : ::testing::Test {
-  TAreaDocument doc;
+struct LookupFixture : arvel::test::RecordArea {
   void SetUp() override { doc.fIsOpen = 1; }
-
-  TRoom* AddRoom(int16_t vnum) {
-    auto* room = new TRoom(&doc);
-    room->vnum = vnum;
-    doc.TheRooms.push_back(room);
-    return room;
-  }
-  TObject* AddObject(int16_t vnum) {
-    auto* obj = new TObject(&doc);
-    obj->vnum = vnum;
-    doc.TheObjects.push_back(obj);
-    return obj;
-  }
-  TMobile* AddMobile(int16_t vnum) {
-    auto* mob = new TMobile(&doc);
-    mob->vnum = vnum;
-    doc.TheMobiles.push_back(mob);
-    return mob;
-  }
 };
 
 TEST_F(LookupFixture, EachKindIsSearchedInItsOwnList) {

@@ -15,61 +15,16 @@
 #include "area/object.h"
 #include "area/room.h"
 #include "area/shop_data.h"
+#include "tests/area/record_builders.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
 using arvel::test::ScriptedServices;
 
-class AreaWriter : public ::testing::Test {
+class AreaWriter : public arvel::test::RecordArea {
  protected:
   AreaWriter() : app(TAreaApp::QXMode) { doc.LoomworkApp = &app; }
-
-  TMobile* AddMobile(int16_t vnum) {
-    auto* mobile = new TMobile(&doc);
-    mobile->vnum = vnum;
-    doc.TheMobiles.push_back(mobile);
-    return mobile;
-  }
-  TObject* AddObject(int16_t vnum) {
-    auto* object = new TObject(&doc);
-    object->vnum = vnum;
-    doc.TheObjects.push_back(object);
-    return object;
-  }
-  TRoom* AddRoom(int16_t vnum) {
-    auto* room = new TRoom(&doc);
-    room->vnum = vnum;
-    doc.TheRooms.push_back(room);
-    return room;
-  }
-  TReset* AddReset(char command, int16_t a1, int16_t a2, int16_t a3, std::string comment = {}) {
-    auto* reset = new TReset(&doc);
-    reset->command = command;
-    reset->arg1 = a1;
-    reset->arg2 = a2;
-    reset->arg3 = a3;
-    reset->comment = std::move(comment);
-    doc.TheResets.push_back(reset);
-    return reset;
-  }
-  TMobReset* AddMobReset(int16_t a1, int16_t a2, int16_t a3, std::string comment = {}) {
-    auto* reset = new TMobReset(&doc);
-    reset->arg1 = a1;
-    reset->arg2 = a2;
-    reset->arg3 = a3;
-    reset->comment = std::move(comment);
-    doc.TheResets.push_back(reset);
-    doc.TheMobResets.push_back(reset);
-    return reset;
-  }
-  // An equipment line of `owner`, standing in the reset list as the reader
-  // puts it: right after the lines read before it.
-  TReset* AddEquipment(TMobReset* owner, char command, int16_t a1, int16_t a2, int16_t a3 = 0) {
-    TReset* line = AddReset(command, a1, a2, a3);
-    (command == 'E' ? owner->Wields : owner->Inventory).push_back(line);
-    return line;
-  }
 
   template <class Fn>
   std::string Written(Fn fn) {
@@ -86,7 +41,6 @@ class AreaWriter : public ::testing::Test {
   }
 
   TAreaApp app;
-  TAreaDocument doc;
 };
 
 // --- Encoders -----------------------------------------------------------------

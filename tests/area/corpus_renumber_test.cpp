@@ -253,7 +253,9 @@ TEST(CorpusRenumber, EveryReferenceKeepsItsRecordAndEveryOtherNumberStays) {
 
     for (size_t i = 0; i < shops.size(); ++i) {
       TShopData shop(*after.TheShops[i]);
-      if (keepers[i] >= 0) EXPECT_EQ(shop.keeper, after.TheMobiles[static_cast<size_t>(keepers[i])]->vnum);
+      if (keepers[i] >= 0) {
+        EXPECT_EQ(shop.keeper, after.TheMobiles[static_cast<size_t>(keepers[i])]->vnum);
+      }
       shop.keeper = shops[i].keeper;
       EXPECT_TRUE(shop == shops[i]) << "shop " << i;
     }

@@ -92,7 +92,9 @@ TEST_F(ItemStore, AppendingAddsACopyAtTheEndWithItsNotice) {
     ASSERT_EQ(ListSize(*doc, s.kind), before + 1);
     const TMercObj* added = ListEntry(*doc, s.kind, before);
     EXPECT_NE(added, source) << "the list got a copy";
-    if (result) EXPECT_EQ(result, added);
+    if (result) {
+      EXPECT_EQ(result, added);
+    }
     EXPECT_EQ(view->Log(), (Log{"append " + std::to_string(s.kind) + " " + std::to_string(before)}));
     EXPECT_TRUE(doc->IsDirty());
     char a[512], b[512];
@@ -114,7 +116,9 @@ TEST_F(ItemStore, ReplacingUnchangedSendsTheModifyNoticeAndLeavesTheFlag) {
       const TMercObj* result = s.store(*doc, index, false, index);
       EXPECT_EQ(ListSize(*doc, s.kind), before);
       EXPECT_EQ(ListEntry(*doc, s.kind, static_cast<size_t>(index)), stored);
-      if (s.kind == 2 || s.kind == 5) EXPECT_EQ(result, stored);
+      if (s.kind == 2 || s.kind == 5) {
+        EXPECT_EQ(result, stored);
+      }
       EXPECT_EQ(view->Log(), (Log{"modify " + std::to_string(s.kind) + " " + std::to_string(index)}));
       EXPECT_EQ(doc->IsDirty(), dirty);
     }
@@ -133,11 +137,15 @@ TEST_F(ItemStore, ReplacingChangedAssignsIntoTheStoredRecord) {
     const TMercObj* result = s.store(*doc, index, true, index);
     // The same object holds the new values, so every pointer to it stays good.
     EXPECT_EQ(ListEntry(*doc, s.kind, static_cast<size_t>(index)), stored);
-    if (s.kind == 2 || s.kind == 5) EXPECT_EQ(result, stored);
+    if (s.kind == 2 || s.kind == 5) {
+      EXPECT_EQ(result, stored);
+    }
     EXPECT_EQ(view->Log(), (Log{"modify " + std::to_string(s.kind) + " " + std::to_string(index)}));
     EXPECT_TRUE(doc->IsDirty());
     stored->GetName(after, sizeof after);
-    if (s.kind == 2) EXPECT_STRNE(before, after);
+    if (s.kind == 2) {
+      EXPECT_STRNE(before, after);
+    }
   }
   EXPECT_EQ(doc->TheMobiles[1]->level, 6);
   EXPECT_EQ(doc->TheObjects[1]->weight, 2);

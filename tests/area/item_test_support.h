@@ -180,9 +180,13 @@ inline void ExpectLinksInside(const TAreaDocument& doc) {
           << "room #" << room->vnum << " lists a mobile reset that left the area";
     for (const TReset* line : room->ObjResets)
       EXPECT_TRUE(inResets(line)) << "room #" << room->vnum << " lists an object reset that left the area";
-    if (room->RandomDoor) EXPECT_TRUE(inResets(room->RandomDoor)) << "room #" << room->vnum;
+    if (room->RandomDoor) {
+      EXPECT_TRUE(inResets(room->RandomDoor)) << "room #" << room->vnum;
+    }
     for (const TExit& exit : room->exit)
-      if (exit.InitialPosition) EXPECT_TRUE(inResets(exit.InitialPosition)) << "room #" << room->vnum;
+      if (exit.InitialPosition) {
+        EXPECT_TRUE(inResets(exit.InitialPosition)) << "room #" << room->vnum;
+      }
   }
 }
 

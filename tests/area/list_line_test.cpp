@@ -14,6 +14,7 @@
 #include "area/object.h"
 #include "area/room.h"
 #include "area/shop_data.h"
+#include "tests/area/record_builders.h"
 
 using namespace std::string_literals;
 
@@ -27,9 +28,7 @@ std::string Line(const TMercObj& record, int length = 512) {
 }
 
 // An opened area with one room, object and mobile of each interesting kind.
-struct AreaFixture : ::testing::Test {
-  TAreaDocument doc;
-
+struct AreaFixture : arvel::test::RecordArea {
   void SetUp() override {
     doc.fIsOpen = 1;
     AddRoom(3001, "The Hall");
@@ -37,43 +36,6 @@ struct AreaFixture : ::testing::Test {
     AddObject(3100, "a long sword", 0);
     AddObject(3101, "a chest", 0);
     AddMobile(3000, "the wizard", 0, 0);
-  }
-
-  TRoom* AddRoom(int16_t vnum, const std::string& name) {
-    auto* room = new TRoom(&doc);
-    room->vnum = vnum;
-    room->name = name;
-    doc.TheRooms.push_back(room);
-    return room;
-  }
-  TObject* AddObject(int16_t vnum, const std::string& shortDescr, int32_t extraFlags) {
-    auto* obj = new TObject(&doc);
-    obj->vnum = vnum;
-    obj->short_descr = shortDescr;
-    obj->extra_flags = extraFlags;
-    doc.TheObjects.push_back(obj);
-    return obj;
-  }
-  TMobile* AddMobile(int16_t vnum, const std::string& shortDescr, int32_t affectedBy,
-                     int16_t alignment) {
-    auto* mob = new TMobile(&doc);
-    mob->vnum = vnum;
-    mob->short_descr = shortDescr;
-    mob->affected_by = affectedBy;
-    mob->alignment = alignment;
-    doc.TheMobiles.push_back(mob);
-    return mob;
-  }
-  TReset* AddReset(char command, int16_t a1, int16_t a2, int16_t a3,
-                   const std::string& comment = "") {
-    auto* line = new TReset(&doc);
-    line->command = command;
-    line->arg1 = a1;
-    line->arg2 = a2;
-    line->arg3 = a3;
-    line->comment = comment;
-    doc.TheResets.push_back(line);
-    return line;
   }
 };
 

@@ -7,11 +7,23 @@
 
 #include <memory>
 
+#include "area/editor_registry.h"
 #include "tests/area/item_test_support.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/layout_check.h"
 
 namespace arvel::test {
+
+// A dialog's editor of record kind `nWhich`, registered by its registration
+// function (RegisterRoomEditor, ...) for the guard's scope; the editor it
+// replaced comes back after.
+class DialogEditor {
+ public:
+  DialogEditor(int nWhich, void (*registration)()) : guard_(nWhich, {}) { registration(); }
+
+ private:
+  TEditorRegistration guard_;
+};
 
 class DialogArea : public ::testing::Test {
  protected:

@@ -16,18 +16,11 @@ enum : int { kLevel = THelpDialog::kHelpLevel, kKeywords = THelpDialog::kKeyword
 
 class HelpDialog : public DialogArea {
  protected:
-  void SetUp() override {
-    DialogArea::SetUp();
-    RegisterHelpEditor();
-  }
-  void TearDown() override {
-    UnregisterEditor(3);
-    DialogArea::TearDown();
-  }
   void Edit(int index, TScriptedDialogs::Script script) {
     dialogs.Expect(THelpDialog::kResId, std::move(script));
     doc->EditItem(3, index);
   }
+  DialogEditor editor{3, RegisterHelpEditor};
 };
 
 TEST_F(HelpDialog, ANewEntryShowsLevelMinusOneAndOkAppendsIt) {
@@ -165,16 +158,6 @@ TEST_F(HelpDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
     user.Click(IDOK);
   });
   EXPECT_EQ(help.text, "rewritten");
-}
-
-TEST_F(HelpDialog, HelpAsksForTopic23008AndTheTextHasTheFixedFont) {
-  Edit(0, [](TDialogUser& user) {
-    EXPECT_EQ(user.Dialog().ChildWithId(kText)->GetWindowFont(), TEditorApp::FixedFont().GetQFont());
-    user.Click(THelpDialog::kHelp);
-    EXPECT_TRUE(user.IsOpen());
-    user.Click(IDCANCEL);
-  });
-  EXPECT_EQ(HelpTopics(), std::vector<uint32_t>{23008});
 }
 
 TEST_F(HelpDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {

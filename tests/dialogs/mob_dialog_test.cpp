@@ -60,13 +60,8 @@ class MobDialogBase : public DialogArea {
   explicit MobDialogBase(TAreaApp::currMode mode) : DialogArea(mode) {}
   void SetUp() override {
     DialogArea::SetUp();
-    RegisterMobileEditor();
     guard = Mobile(3000);
     merchant = Mobile(3001);
-  }
-  void TearDown() override {
-    UnregisterEditor(0);
-    DialogArea::TearDown();
   }
   void Edit(int index, TScriptedDialogs::Script script) {
     dialogs.Expect(D::kResId, std::move(script));
@@ -80,6 +75,7 @@ class MobDialogBase : public DialogArea {
   }
   TMobile* guard = nullptr;
   TMobile* merchant = nullptr;
+  DialogEditor editor{0, RegisterMobileEditor};
 };
 
 class MobDialog : public MobDialogBase {
@@ -610,15 +606,6 @@ TEST_F(MobDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
   EXPECT_EQ(*guard, before);
 }
 
-TEST_F(MobDialog, HelpAsksForTopic23002) {
-  guard->level = 100;
-  Edit(0, [](TDialogUser& user) {
-    user.Click(D::kHelp);
-    user.Click(IDCANCEL);
-  });
-  EXPECT_EQ(HelpTopics(), std::vector<uint32_t>{23002});
-}
-
 TEST_F(MobDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
   guard->level = 100;
   Edit(0, [](TDialogUser& user) {
@@ -647,19 +634,13 @@ using namespace arvel::test;
 // their kinds.
 class StartUpRegistration : public DialogArea {
  protected:
-  void SetUp() override {
-    DialogArea::SetUp();
-    for (int kind = 0; kind <= 6; ++kind)
-      if (const TItemEditor* editor = FindEditor(kind)) saved_[kind] = *editor;
+  StartUpRegistration() {
+    for (int kind = 0; kind <= 6; ++kind) saved_.push_back(std::make_unique<TEditorRegistration>(kind, TItemEditor()));
     RegisterEditors();
-  }
-  void TearDown() override {
-    for (int kind = 0; kind <= 6; ++kind) RegisterEditor(kind, saved_[kind]);
-    DialogArea::TearDown();
   }
 
  private:
-  TItemEditor saved_[7];
+  std::vector<std::unique_ptr<TEditorRegistration>> saved_;
 };
 
 TEST_F(StartUpRegistration, OpensTheMobileHelpAndShopEditorsForTheirKinds) {

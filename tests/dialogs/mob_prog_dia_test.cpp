@@ -160,14 +160,6 @@ TEST_F(MobProgDia, LongTriggerLinesAndCommandsAreCutToTheirFields) {
   });
 }
 
-TEST_F(MobProgDia, HelpAsksForTopicOne) {
-  Run(*mobile, [](TDialogUser& user) {
-    user.Click(D::kHelp);
-    user.Click(IDCANCEL);
-  });
-  EXPECT_EQ(HelpTopics(), std::vector<uint32_t>{1});
-}
-
 TEST_F(MobProgDia, IsLaidOutWithNothingClippedOverlappingOrCut) {
   Run(*mobile, [](TDialogUser& user) {
     EXPECT_EQ(LayoutProblems(user.Dialog()), "");

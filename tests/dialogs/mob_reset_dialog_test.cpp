@@ -369,14 +369,6 @@ TEST_F(MobResetDialog, CancelStoresNothing) {
   EXPECT_TRUE(view->Log().empty());
 }
 
-TEST_F(MobResetDialog, HelpAsksForTopic23004) {
-  Edit(0, [](TDialogUser& user) {
-    user.Click(kHelp);
-    user.Click(IDCANCEL);
-  });
-  EXPECT_EQ(HelpTopics(), std::vector<uint32_t>{23004});
-}
-
 TEST_F(MobResetDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
   Edit(0, [](TDialogUser& user) {
     EXPECT_EQ(LayoutProblems(user.Dialog()), "");

@@ -23,6 +23,7 @@
 #include "dialogs/obj_dialog.h"
 #include "framework/gui/icon.h"
 #include "tests/area/item_test_support.h"
+#include "tests/dialogs/dialog_test_area.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -70,10 +71,8 @@ class ObjectArea : public ::testing::Test {
     doc = area.Open(kObjectArea, &opened);
     ASSERT_TRUE(opened);
     view = std::make_unique<CheckingView>(*doc);
-    RegisterObjectEditor();
   }
   void TearDown() override {
-    UnregisterEditor(1);
     view.reset();
     doc.reset();
   }
@@ -110,6 +109,7 @@ class ObjectArea : public ::testing::Test {
   }
 
   TAreaApp::currMode mode_;
+  DialogEditor editor{1, RegisterObjectEditor};
   ScopedConfigDir config;
   ReaderFixture area;
   ScriptedDialogs dialogs;

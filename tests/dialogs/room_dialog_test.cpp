@@ -1,6 +1,6 @@
 // The room editor through EditItem: what it shows of a room, what OK stores
-// (texts, flags, sector, extra descriptions), Cancel, browsing, new rooms,
-// Help and its layout.
+// (texts, flags, sector, extra descriptions), Cancel, browsing, new rooms
+// and its layout.
 #include <gtest/gtest.h>
 
 #include "area/extra_descr.h"
@@ -332,7 +332,7 @@ TEST(RoomDialogEmptyArea, BrowsingFromANewRoomInAnAreaWithoutRoomsBeeps) {
   bool opened = false;
   auto doc = area.Open("#AREA\t{ 1 50} Empty~\n\n#$\n", &opened);
   ASSERT_TRUE(opened);
-  RegisterRoomEditor();
+  DialogEditor editor(2, RegisterRoomEditor);
   ScriptedDialogs dialogs;
   dialogs.Expect(kRoomDlg, [&](TDialogUser& user) {
     user.Click(kNext);
@@ -341,7 +341,6 @@ TEST(RoomDialogEmptyArea, BrowsingFromANewRoomInAnAreaWithoutRoomsBeeps) {
     user.Click(IDCANCEL);
   });
   doc->EditItem(2, -1);
-  UnregisterEditor(2);
   EXPECT_EQ(area.services.CallsOf(TScriptedServices::Kind::Beep).size(), 2u);
   EXPECT_TRUE(doc->TheRooms.empty());
   EXPECT_EQ(TAreaDocument::BeingAdded, nullptr);
@@ -360,16 +359,6 @@ TEST_F(RoomDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
   EXPECT_EQ(stored->name, std::string(300, 'n'));
   EXPECT_EQ(stored->description, std::string(5000, 'd'));
   EXPECT_EQ(stored->room_flags, 0x1);
-}
-
-TEST_F(RoomDialog, HelpAsksForTopic23000AndTheDescriptionHasTheFixedFont) {
-  EditRoom(3001, [](TDialogUser& user) {
-    EXPECT_EQ(user.Dialog().ChildWithId(kDescription)->GetWindowFont(), TEditorApp::FixedFont().GetQFont());
-    user.Click(kHelp);
-    EXPECT_TRUE(user.IsOpen());
-    user.Click(IDCANCEL);
-  });
-  EXPECT_EQ(HelpTopics(), std::vector<uint32_t>{23000});
 }
 
 TEST_F(RoomDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {

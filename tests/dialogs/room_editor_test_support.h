@@ -70,17 +70,6 @@ enum : TResId { kRoomDlg = 23000, kExitDlg = 23007, kExtraDlg = 23001, kMobReset
 class RoomEditor : public DialogArea {
  protected:
   explicit RoomEditor(TAreaApp::currMode mode = TAreaApp::QXMode) : DialogArea(mode) {}
-  void SetUp() override {
-    DialogArea::SetUp();
-    RegisterRoomEditor();
-    RegisterMobResetEditor();
-  }
-  void TearDown() override {
-    UnregisterEditor(2);
-    UnregisterEditor(6);
-    DialogArea::TearDown();
-  }
-
   int RoomIndex(int16_t vnum) { return doc->GetIndexFromRoom(Room(vnum)); }
   // Opens the room editor on the room of that vnum (-1: a new room).
   void EditRoom(int16_t vnum, TScriptedDialogs::Script script) {
@@ -117,6 +106,9 @@ class RoomEditor : public DialogArea {
     view = std::make_unique<CheckingView>(*doc);  // the lists changed behind the views
     return line;
   }
+
+  DialogEditor roomEditor{2, RegisterRoomEditor};
+  DialogEditor mobResetEditor{6, RegisterMobResetEditor};
 };
 
 // Whether a static shows the icon of that resource number.

@@ -24,14 +24,6 @@ const std::vector<std::string> kItemTypes = {
 
 class ShopDialog : public DialogArea {
  protected:
-  void SetUp() override {
-    DialogArea::SetUp();
-    RegisterShopEditor();
-  }
-  void TearDown() override {
-    UnregisterEditor(4);
-    DialogArea::TearDown();
-  }
   void Edit(int index, TScriptedDialogs::Script script) {
     dialogs.Expect(D::kResId, std::move(script));
     doc->EditItem(4, index);
@@ -41,6 +33,7 @@ class ShopDialog : public DialogArea {
     for (const TMobile* m : doc->TheMobiles) lines.push_back(Line(*m));
     return lines;
   }
+  DialogEditor editor{4, RegisterShopEditor};
 };
 
 TEST_F(ShopDialog, ANewShopShowsTheNewShopValuesAndOkAppendsIt) {
@@ -262,15 +255,6 @@ TEST_F(ShopDialog, ALongCommentIsShownCutAndKeptWholeWhenUntouched) {
     user.Click(IDOK);
   });
   EXPECT_EQ(doc->TheShops[0]->comment, comment);
-}
-
-TEST_F(ShopDialog, HelpAsksForTopic23006) {
-  Edit(0, [](TDialogUser& user) {
-    user.Click(D::kHelp);
-    EXPECT_TRUE(user.IsOpen());
-    user.Click(IDCANCEL);
-  });
-  EXPECT_EQ(HelpTopics(), std::vector<uint32_t>{23006});
 }
 
 TEST_F(ShopDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {

@@ -301,7 +301,9 @@ TEST(SystemPrintersTest, TakeThePrintersTheSystemHasAndPrintNowhereForOthers) {
     std::string entry = p.Entry();
     EXPECT_EQ(std::count(entry.begin(), entry.end(), ','), 2) << entry;
   }
-  if (std::optional<TSystemPrinter> def = system.DefaultPrinter()) EXPECT_TRUE(system.Find(def->device)) << def->device;
+  if (std::optional<TSystemPrinter> def = system.DefaultPrinter()) {
+    EXPECT_TRUE(system.Find(def->device)) << def->device;
+  }
   if (!all.empty()) {
     QPrinter printer(QPrinter::HighResolution);
     EXPECT_TRUE(system.SelectDevice(printer, all.back().device));

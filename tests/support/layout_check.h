@@ -42,7 +42,7 @@ inline std::string LayoutProblems(QWidget* dialog, const std::vector<QWidget*>& 
                  2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin);
       if (need > w->width()) out << WidgetName(w) << " cuts its text (" << need << " > " << w->width() << ")\n";
       if (fm.height() + 4 > w->height()) out << WidgetName(w) << " is too low for its text\n";
-    } else if (auto* b = dynamic_cast<QAbstractButton*>(w)) {
+    } else if (dynamic_cast<QAbstractButton*>(w)) {
       if (w->sizeHint().width() > w->width())
         out << WidgetName(w) << " cuts its text (" << w->sizeHint().width() << " > " << w->width() << ")\n";
       if (fm.height() > w->height()) out << WidgetName(w) << " is too low for its text\n";
