@@ -13,7 +13,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/app_commands.h"
+#include "resources/app/app_commands.h"
 #include "app/area_list_view.h"
 #include "app/file_format_dialog.h"
 #include "app/map_view.h"
