@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/app_commands.h"
+#include "area/record_kind.h"
 #include "framework/core/view.h"
 #include "framework/gui/list_box.h"
 

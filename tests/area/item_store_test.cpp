@@ -71,13 +71,14 @@ const TMercObj* StoreReset(TAreaDocument& doc, int from, bool change, int index)
 // The stored record each table test works on: the second of its list, the
 // door line among the resets, the one shop.
 int IndexFor(const TAreaDocument& doc, int kind) {
-  if (kind == 5) return kDoorD;
+  if (kind == RecordKind::Resets) return kDoorD;
   return ListSize(doc, kind) > 1 ? 1 : 0;
 }
 
 const StoreKind kStores[] = {
-    {"MobileSave", 0, StoreMobile}, {"ObjectSave", 1, StoreObject}, {"RoomSave", 2, StoreRoom},
-    {"HelpSave", 3, StoreHelp},     {"ShopSave", 4, StoreShop},     {"SaveReset", 5, StoreReset},
+    {"MobileSave", RecordKind::Mobiles, StoreMobile}, {"ObjectSave", RecordKind::Objects, StoreObject},
+    {"RoomSave", RecordKind::Rooms, StoreRoom},       {"HelpSave", RecordKind::Helps, StoreHelp},
+    {"ShopSave", RecordKind::Shops, StoreShop},       {"SaveReset", RecordKind::Resets, StoreReset},
 };
 
 TEST_F(ItemStore, AppendingAddsACopyAtTheEndWithItsNotice) {
@@ -85,7 +86,7 @@ TEST_F(ItemStore, AppendingAddsACopyAtTheEndWithItsNotice) {
     SCOPED_TRACE(s.name);
     doc->SetDirty(false);
     view->Clear();
-    const int from = s.kind == 5 ? kDoorD : 0;
+    const int from = s.kind == RecordKind::Resets ? kDoorD : 0;
     const TMercObj* source = ListEntry(*doc, s.kind, static_cast<size_t>(from));
     size_t before = ListSize(*doc, s.kind);
     const TMercObj* result = s.store(*doc, from, false, -1);
@@ -114,7 +115,7 @@ TEST_F(ItemStore, ReplacingUnchangedSendsTheModifyNoticeAndLeavesTheFlag) {
       const TMercObj* result = s.store(*doc, index, false, index);
       EXPECT_EQ(ListSize(*doc, s.kind), before);
       EXPECT_EQ(ListEntry(*doc, s.kind, static_cast<size_t>(index)), stored);
-      if (s.kind == 2 || s.kind == 5) EXPECT_EQ(result, stored);
+      if (s.kind == RecordKind::Rooms || s.kind == RecordKind::Resets) EXPECT_EQ(result, stored);
       EXPECT_EQ(view->Log(), (Log{"modify " + std::to_string(s.kind) + " " + std::to_string(index)}));
       EXPECT_EQ(doc->IsDirty(), dirty);
     }
@@ -133,11 +134,11 @@ TEST_F(ItemStore, ReplacingChangedAssignsIntoTheStoredRecord) {
     const TMercObj* result = s.store(*doc, index, true, index);
     // The same object holds the new values, so every pointer to it stays good.
     EXPECT_EQ(ListEntry(*doc, s.kind, static_cast<size_t>(index)), stored);
-    if (s.kind == 2 || s.kind == 5) EXPECT_EQ(result, stored);
+    if (s.kind == RecordKind::Rooms || s.kind == RecordKind::Resets) EXPECT_EQ(result, stored);
     EXPECT_EQ(view->Log(), (Log{"modify " + std::to_string(s.kind) + " " + std::to_string(index)}));
     EXPECT_TRUE(doc->IsDirty());
     stored->GetName(after, sizeof after);
-    if (s.kind == 2) EXPECT_STRNE(before, after);
+    if (s.kind == RecordKind::Rooms) EXPECT_STRNE(before, after);
   }
   EXPECT_EQ(doc->TheMobiles[1]->level, 6);
   EXPECT_EQ(doc->TheObjects[1]->weight, 2);
@@ -152,7 +153,7 @@ TEST_F(ItemStore, AnIndexPastTheEndStoresNothing) {
     SCOPED_TRACE(s.name);
     view->Clear();
     int past = static_cast<int>(ListSize(*doc, s.kind));
-    const int from = s.kind == 5 ? kDoorD : 0;
+    const int from = s.kind == RecordKind::Resets ? kDoorD : 0;
     EXPECT_EQ(s.store(*doc, from, true, past), nullptr);
     EXPECT_EQ(static_cast<int>(ListSize(*doc, s.kind)), past);
     EXPECT_TRUE(view->Log().empty());

@@ -65,12 +65,12 @@ class MobDialogBase : public DialogArea {
     merchant = Mobile(3001);
   }
   void TearDown() override {
-    UnregisterEditor(0);
+    UnregisterEditor(RecordKind::Mobiles);
     DialogArea::TearDown();
   }
   void Edit(int index, TScriptedDialogs::Script script) {
     dialogs.Expect(D::kResId, std::move(script));
-    doc->EditItem(0, index);
+    doc->EditItem(RecordKind::Mobiles, index);
   }
   // Chooses the special function of that name.
   static void ChooseSpecial(TDialogUser& user, const std::string& name) {
@@ -649,17 +649,17 @@ class StartUpRegistration : public DialogArea {
  protected:
   void SetUp() override {
     DialogArea::SetUp();
-    for (int kind = 0; kind <= 6; ++kind)
+    for (int kind = RecordKind::Mobiles; kind <= RecordKind::MobResets; ++kind)
       if (const TItemEditor* editor = FindEditor(kind)) saved_[kind] = *editor;
     RegisterEditors();
   }
   void TearDown() override {
-    for (int kind = 0; kind <= 6; ++kind) RegisterEditor(kind, saved_[kind]);
+    for (int kind = RecordKind::Mobiles; kind <= RecordKind::MobResets; ++kind) RegisterEditor(kind, saved_[kind]);
     DialogArea::TearDown();
   }
 
  private:
-  TItemEditor saved_[7];
+  TItemEditor saved_[RecordKind::MobResets + 1];
 };
 
 TEST_F(StartUpRegistration, OpensTheMobileHelpAndShopEditorsForTheirKinds) {
@@ -667,7 +667,8 @@ TEST_F(StartUpRegistration, OpensTheMobileHelpAndShopEditorsForTheirKinds) {
     int kind;
     TResId resId;
   };
-  for (const Case& c : {Case{0, TMobDialog::kResId}, Case{3, THelpDialog::kResId}, Case{4, TShopDialog::kResId}}) {
+  for (const Case& c : {Case{RecordKind::Mobiles, TMobDialog::kResId}, Case{RecordKind::Helps, THelpDialog::kResId},
+                        Case{RecordKind::Shops, TShopDialog::kResId}}) {
     SCOPED_TRACE(c.kind);
     ASSERT_NE(FindEditor(c.kind), nullptr);
     dialogs.Expect(c.resId, [](TDialogUser& user) { user.Click(IDCANCEL); });

@@ -73,7 +73,7 @@ class ObjectArea : public ::testing::Test {
     RegisterObjectEditor();
   }
   void TearDown() override {
-    UnregisterEditor(1);
+    UnregisterEditor(RecordKind::Objects);
     view.reset();
     doc.reset();
   }
@@ -86,7 +86,7 @@ class ObjectArea : public ::testing::Test {
   // acting as `script` says.
   void Edit(int index, TScriptedDialogs::Script script) {
     dialogs.Expect(TObjDialog::kResId, std::move(script));
-    doc->EditItem(1, index);
+    doc->EditItem(RecordKind::Objects, index);
   }
   static TObjDialog& Editor(TDialogUser& user) { return dynamic_cast<TObjDialog&>(user.Dialog()); }
 

@@ -29,12 +29,12 @@ class ShopDialog : public DialogArea {
     RegisterShopEditor();
   }
   void TearDown() override {
-    UnregisterEditor(4);
+    UnregisterEditor(RecordKind::Shops);
     DialogArea::TearDown();
   }
   void Edit(int index, TScriptedDialogs::Script script) {
     dialogs.Expect(D::kResId, std::move(script));
-    doc->EditItem(4, index);
+    doc->EditItem(RecordKind::Shops, index);
   }
   std::vector<std::string> MobileLines() {
     std::vector<std::string> lines;
