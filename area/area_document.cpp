@@ -4,20 +4,17 @@
 #include "area/mob_reset.h"
 #include "area/mobile.h"
 #include "area/object.h"
+#include "area/owned_list.h"
 #include "area/room.h"
 #include "area/shop_data.h"
+
+using arvel::owned::DeleteAll;
 
 const int16_t TAreaDocument::rev_dir[6] = {2, 3, 0, 1, 5, 4};
 
 TAreaDocument::TAreaDocument(TDocument* parent) : TFileDocument(parent) { SetReadLimit(kAreaFileLimit); }
 
 namespace {
-
-template <class Record>
-void DeleteAll(std::vector<Record*>& list) {
-  for (Record* record : list) delete record;
-  list.clear();
-}
 
 // Moves the entry at `index` out of `list`; null when outside.
 template <class Record>
