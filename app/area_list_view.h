@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "area/record_kind.h"
 #include "framework/core/view.h"
 #include "framework/gui/list_box.h"
 #include "resources/app/app_commands.h"

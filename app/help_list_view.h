@@ -1,11 +1,11 @@
-// The list view of an area's help entries (record kind 3).
+// The list view of an area's help entries.
 #pragma once
 
 #include "app/area_list_view.h"
 
 class THelpListView : public TAreaListView {
  public:
-  static constexpr int kWhich = 3;
+  static constexpr int kWhich = RecordKind::Helps;
   explicit THelpListView(TAreaDocument& doc, TWindow* parent = nullptr) : TAreaListView(doc, parent, kWhich) {}
   ~THelpListView() override = default;
 

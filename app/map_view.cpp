@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kRoomKind = 2;
 constexpr int kLineLength = 512;
 constexpr int CM_EDITITEM = 2006;
 constexpr int kListLeft = 300;  // xRight[2] + 10
@@ -103,7 +102,7 @@ void TMapView::SetupWindow() {
 void TMapView::LoadData() {
   RoomList->ClearList();
   char buffer[kLineLength];
-  for (int i = 0; AreaDoc->GetItem(kRoomKind, i, buffer, kLineLength); ++i) RoomList->InsertString(buffer, -1);
+  for (int i = 0; AreaDoc->GetItem(RecordKind::Rooms, i, buffer, kLineLength); ++i) RoomList->InsertString(buffer, -1);
   RoomList->SetSelIndex(0);
 }
 
@@ -244,7 +243,7 @@ void TMapView::EvLButtonDown(unsigned modKeys, const TPoint& point) {
     Beep();
     return;
   }
-  AreaDoc->EditItem(kRoomKind, index);
+  AreaDoc->EditItem(RecordKind::Rooms, index);
 }
 
 void TMapView::CmEditItem() {
@@ -253,12 +252,12 @@ void TMapView::CmEditItem() {
     Beep();
     return;
   }
-  AreaDoc->EditItem(kRoomKind, index);
+  AreaDoc->EditItem(RecordKind::Rooms, index);
 }
 
 void TMapView::CmListSelected() { CmEditItem(); }
 
-void TMapView::CmEditAdd() { AreaDoc->EditItem(kRoomKind, -1); }
+void TMapView::CmEditAdd() { AreaDoc->EditItem(RecordKind::Rooms, -1); }
 
 void TMapView::CmEditCopy() {
   int index = AreaDoc->GetIndexFromRoom(CurrentRoom);
@@ -266,7 +265,7 @@ void TMapView::CmEditCopy() {
     Beep();
     return;
   }
-  AreaDoc->CopyItem(kRoomKind, index);
+  AreaDoc->CopyItem(RecordKind::Rooms, index);
 }
 
 void TMapView::CmListChanged() {
@@ -303,23 +302,25 @@ bool TMapView::Notify(int event, const TNotice* item) {
 // number of rooms.
 
 void TMapView::VnAppend(const ChangeNotice& notice) {
-  if (notice.nWhich != kRoomKind) return;
+  if (notice.nWhich != RecordKind::Rooms) return;
   char buffer[kLineLength];
-  if (AreaDoc->GetItem(kRoomKind, notice.nIndex, buffer, kLineLength)) RoomList->InsertString(buffer, notice.nIndex);
+  if (AreaDoc->GetItem(RecordKind::Rooms, notice.nIndex, buffer, kLineLength))
+    RoomList->InsertString(buffer, notice.nIndex);
   RoomList->SelectLine(0);
   Invalidate();
 }
 
 void TMapView::VnModify(const ChangeNotice& notice) {
-  if (notice.nWhich != kRoomKind) return;
+  if (notice.nWhich != RecordKind::Rooms) return;
   char buffer[kLineLength];
-  if (AreaDoc->GetItem(kRoomKind, notice.nIndex, buffer, kLineLength)) RoomList->ReplaceString(buffer, notice.nIndex);
+  if (AreaDoc->GetItem(RecordKind::Rooms, notice.nIndex, buffer, kLineLength))
+    RoomList->ReplaceString(buffer, notice.nIndex);
   RoomList->SelectLine(0);
   Invalidate();
 }
 
 void TMapView::VnDelete(const ChangeNotice& notice) {
-  if (notice.nWhich != kRoomKind) return;
+  if (notice.nWhich != RecordKind::Rooms) return;
   RoomList->DeleteString(notice.nIndex);
   RoomList->SelectLine(0);
   if (notice.pObj && notice.pObj == static_cast<const TMercObj*>(static_cast<TRoom*>(CurrentRoom)))

@@ -1,4 +1,4 @@
-// The list view of an area's mobile resets (record kind 6).
+// The list view of an area's mobile resets.
 // A mobile-reset line is its 'M' reset line, which names the mobile and the
 // room; deleting a reset line can take it out of the mobile resets: any delete notice,
 // of whatever kind, refreshes every line, keeping the selection and the top line; so does an
@@ -9,7 +9,7 @@
 
 class TMobResetListView : public TAreaListView {
  public:
-  static constexpr int kWhich = 6;
+  static constexpr int kWhich = RecordKind::MobResets;
   explicit TMobResetListView(TAreaDocument& doc, TWindow* parent = nullptr) : TAreaListView(doc, parent, kWhich) {}
   ~TMobResetListView() override = default;
 

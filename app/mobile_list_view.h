@@ -1,11 +1,11 @@
-// The list view of an area's mobiles (record kind 0).
+// The list view of an area's mobiles.
 #pragma once
 
 #include "app/area_list_view.h"
 
 class TMobileListView : public TAreaListView {
  public:
-  static constexpr int kWhich = 0;
+  static constexpr int kWhich = RecordKind::Mobiles;
   explicit TMobileListView(TAreaDocument& doc, TWindow* parent = nullptr) : TAreaListView(doc, parent, kWhich) {}
   ~TMobileListView() override = default;
 

@@ -1,11 +1,11 @@
-// The list view of an area's objects (record kind 1).
+// The list view of an area's objects.
 #pragma once
 
 #include "app/area_list_view.h"
 
 class TObjectListView : public TAreaListView {
  public:
-  static constexpr int kWhich = 1;
+  static constexpr int kWhich = RecordKind::Objects;
   explicit TObjectListView(TAreaDocument& doc, TWindow* parent = nullptr) : TAreaListView(doc, parent, kWhich) {}
   ~TObjectListView() override = default;
 

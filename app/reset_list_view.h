@@ -1,4 +1,4 @@
-// The list view of an area's reset lines (record kind 5).
+// The list view of an area's reset lines.
 // Reset lines name mobiles, objects and rooms, and deleting a mobile reset
 // takes its lines out of the resets: any delete notice,
 // of whatever kind, refreshes every line, keeping the selection and the top line; so does an
@@ -9,7 +9,7 @@
 
 class TResetListView : public TAreaListView {
  public:
-  static constexpr int kWhich = 5;
+  static constexpr int kWhich = RecordKind::Resets;
   explicit TResetListView(TAreaDocument& doc, TWindow* parent = nullptr) : TAreaListView(doc, parent, kWhich) {}
   ~TResetListView() override = default;
 

@@ -1,11 +1,11 @@
-// The list view of an area's rooms (record kind 2).
+// The list view of an area's rooms.
 #pragma once
 
 #include "app/area_list_view.h"
 
 class TRoomListView : public TAreaListView {
  public:
-  static constexpr int kWhich = 2;
+  static constexpr int kWhich = RecordKind::Rooms;
   explicit TRoomListView(TAreaDocument& doc, TWindow* parent = nullptr) : TAreaListView(doc, parent, kWhich) {}
   ~TRoomListView() override = default;
 

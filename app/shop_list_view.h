@@ -1,4 +1,4 @@
-// The list view of an area's shops (record kind 4).
+// The list view of an area's shops.
 // A shop line shows its keeper's mobile line: any delete notice,
 // of whatever kind, refreshes every line, keeping the selection and the top line; so does an
 // append or a modify of another kind.
@@ -8,7 +8,7 @@
 
 class TShopListView : public TAreaListView {
  public:
-  static constexpr int kWhich = 4;
+  static constexpr int kWhich = RecordKind::Shops;
   explicit TShopListView(TAreaDocument& doc, TWindow* parent = nullptr) : TAreaListView(doc, parent, kWhich) {}
   ~TShopListView() override = default;
 

@@ -4,20 +4,17 @@
 #include "area/mob_reset.h"
 #include "area/mobile.h"
 #include "area/object.h"
+#include "area/owned_list.h"
 #include "area/room.h"
 #include "area/shop_data.h"
+
+using arvel::owned::DeleteAll;
 
 const int16_t TAreaDocument::rev_dir[6] = {2, 3, 0, 1, 5, 4};
 
 TAreaDocument::TAreaDocument(TDocument* parent) : TFileDocument(parent) { SetReadLimit(kAreaFileLimit); }
 
 namespace {
-
-template <class Record>
-void DeleteAll(std::vector<Record*>& list) {
-  for (Record* record : list) delete record;
-  list.clear();
-}
 
 // Moves the entry at `index` out of `list`; null when outside.
 template <class Record>
@@ -45,22 +42,22 @@ TAreaDocument::~TAreaDocument() {
 TMercObj* TAreaDocument::TakeOutOfList(int nWhich, int index) {
   TMercObj* record = nullptr;
   switch (nWhich) {
-    case 0:
+    case RecordKind::Mobiles:
       record = TakeAt(TheMobiles, index);
       MobileVnums.Invalidate();
       break;
-    case 1:
+    case RecordKind::Objects:
       record = TakeAt(TheObjects, index);
       ObjectVnums.Invalidate();
       break;
-    case 2:
+    case RecordKind::Rooms:
       record = TakeAt(TheRooms, index);
       RoomVnums.Invalidate();
       break;
-    case 3: record = TakeAt(TheHelps, index); break;
-    case 4: record = TakeAt(TheShops, index); break;
-    case 5: record = TakeAt(TheResets, index); break;
-    case 6: return TakeAt(TheMobResets, index);
+    case RecordKind::Helps: record = TakeAt(TheHelps, index); break;
+    case RecordKind::Shops: record = TakeAt(TheShops, index); break;
+    case RecordKind::Resets: record = TakeAt(TheResets, index); break;
+    case RecordKind::MobResets: return TakeAt(TheMobResets, index);
     default: return nullptr;
   }
   if (record) RemovedRecords.emplace_back(record);

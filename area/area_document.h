@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "area/area_app.h"
+#include "area/record_kind.h"
 #include "area/vnum_index.h"
 #include "framework/core/byte_stream.h"
 #include "framework/core/file_document.h"
@@ -37,9 +38,8 @@ class TAreaDocument : public TFileDocument {
 
   // --- Contents ----------------------------------------------------------
   // The lists own their records, except TheMobResets: each of its entries is
-  // also an 'M' line of TheResets. List kinds, by number: 0 TheMobiles,
-  // 1 TheObjects, 2 TheRooms, 3 TheHelps, 4 TheShops, 5 TheResets,
-  // 6 TheMobResets.
+  // also an 'M' line of TheResets. Each list is a record kind
+  // (area/record_kind.h).
 
   std::string name;       // from the #AREA section
   std::string shortname;  // kept empty
@@ -236,25 +236,25 @@ class TAreaDocument : public TFileDocument {
   // --- Removed records ----------------------------------------------------
   // Takes the record at `index` out of list `nWhich` and returns it; null
   // when the kind or the index is outside. Change notices, links and open
-  // dialogs may still point to it, so a record leaving an owning list
-  // (kinds 0 to 5) stays alive until the document is destroyed. Kind 6 only
-  // refers: its record leaves that list alone. A removed record is never put
-  // back into a list.
+  // dialogs may still point to it, so a record leaving an owning list (every
+  // kind but MobResets) stays alive until the document is destroyed.
+  // MobResets only refers: its record leaves that list alone. A removed
+  // record is never put back into a list.
   TMercObj* TakeOutOfList(int nWhich, int index);
   size_t RemovedCount() const { return RemovedRecords.size(); }
 
   // ========================================================================
   // Item interface: what views and editor dialogs use. An item is the pair
-  // (record kind nWhich, index in that list, from 0): 0 TheMobiles,
-  // 1 TheObjects, 2 TheRooms, 3 TheHelps, 4 TheShops, 5 TheResets,
-  // 6 TheMobResets. Every change of a list marks the document changed and
-  // sends one ChangeNotice (area/change_notice.h) per list change, after it.
+  // (record kind nWhich, area/record_kind.h; index in that list, from 0).
+  // Every change of a list marks the document changed and sends one
+  // ChangeNotice (area/change_notice.h) per list change, after it.
   // ========================================================================
 
   // --- Access and look-ups (item_access.cpp) ------------------------------
   // Writes the record's list line into `buffer` (GetName with `length`) and
   // returns the record; null, with the buffer untouched, for an index outside
-  // the list. A kind outside 0..6 raises TXOwl "GetVNumIndex(): Bad nWhich".
+  // the list. A number that is no record kind raises TXOwl
+  // "GetVNumIndex(): Bad nWhich".
   const TMercObj* GetItem(int nWhich, int index, char* buffer, int length);
   // The record at `index`, or null when the index is outside the list.
   TMobile* GetMobileFromIndex(int index) const;
@@ -323,7 +323,7 @@ class TAreaDocument : public TFileDocument {
   // owns) into TheResets. Replacing one that changed takes its old equipment
   // lines out of TheResets, gives it copies of the new ones (appended to
   // TheResets) and moves it to its new room's MobResets; vnAreaModify of
-  // kind 6 comes last. The given record's own lines stay its owner's.
+  // kind MobResets comes last. The given record's own lines stay its owner's.
   void SaveMobReset(const TMobReset& reset, int index);
   // Gives every mobile reset of mobile `mobVnum` the count `count`; each one
   // that changes marks the document changed and sends vnAreaModify for its
@@ -355,15 +355,17 @@ class TAreaDocument : public TFileDocument {
   // Takes one item out of its list (it stays alive, see TakeOutOfList) and
   // sends vnAreaDelete {nWhich, index, record} last; false, with nothing
   // changed, for a kind or index outside the lists.
-  //   2: asks first when mobile resets place mobiles into the room ("No"
-  //      changes nothing and gives false); clears every exit leading to it.
-  //   5: every reference to the line goes (rooms' ObjResets and RandomDoor,
-  //      exits' door resets, mobile resets' equipment lists); an 'M' line
-  //      takes its equipment lines along, each with a delete notice of kind
-  //      5, and leaves its room's MobResets and TheMobResets (a delete
-  //      notice of kind 6).
-  //   6: its equipment lines, then its 'M' line, leave TheResets, each with
-  //      a delete notice of kind 5; it leaves its room's MobResets.
+  //   Rooms: asks first when mobile resets place mobiles into the room
+  //      ("No" changes nothing and gives false); clears every exit leading
+  //      to it.
+  //   Resets: every reference to the line goes (rooms' ObjResets and
+  //      RandomDoor, exits' door resets, mobile resets' equipment lists); an
+  //      'M' line takes its equipment lines along, each with a delete notice
+  //      of kind Resets, and leaves its room's MobResets and TheMobResets (a
+  //      delete notice of kind MobResets).
+  //   MobResets: its equipment lines, then its 'M' line, leave TheResets,
+  //      each with a delete notice of kind Resets; it leaves its room's
+  //      MobResets.
   bool DeleteItem(int nWhich, int index);
   // Opens the registered editor of the kind (area/editor_registry.h) on the
   // record at `index`, or on a new record for a negative index, modally;

@@ -2,9 +2,6 @@
 // lists: the list (record kind), the index concerned and, for a delete, the
 // record that left the list.
 //
-// Record kinds: 0 mobiles, 1 objects, 2 rooms, 3 helps, 4 shops, 5 reset
-// lines, 6 mobile resets.
-//
 // One notice is sent per list change, after the change, with the document
 // already consistent: after vnAreaAppend the new record stands at nIndex;
 // after vnAreaModify the record at nIndex holds its new values; after
@@ -17,6 +14,7 @@
 // (a null item): every view reloads all its lines.
 #pragma once
 
+#include "area/record_kind.h"
 #include "framework/core/view.h"
 
 class TMercObj;
@@ -30,7 +28,7 @@ enum : int {
 struct ChangeNotice : TNotice {
   ChangeNotice(int which, int index, const TMercObj* obj = nullptr) : nWhich(which), nIndex(index), pObj(obj) {}
 
-  int nWhich;            // the record kind of the list that changed
+  int nWhich;            // the record kind (RecordKind) of the list that changed
   int nIndex;            // the index concerned in that list
   const TMercObj* pObj;  // the removed record (vnAreaDelete), else null
 };

@@ -8,19 +8,21 @@
 // room is the exception, see TAreaDocument::EditItem). It builds the kind's
 // dialog on the application's main window, which it finds itself, runs it
 // modally and returns the dialog's result. What each kind's dialog gets:
-//   0 the mobile (TMobile) and the index;
-//   1 the object (TObject), the index and the application's type library,
-//     TAreaDocument::AppLibrary();
-//   2 the room (TRoom) and the index;
-//   3 the help (THelpData) and the index;
-//   4 the document, the shop (TShopData), the index, and the keeper free to
-//     be chosen (fLockKeeper 0);
-//   6 the mobile reset (TMobReset), the room free to be chosen
+//   Mobiles: the mobile (TMobile) and the index;
+//   Objects: the object (TObject), the index and the application's type
+//     library, TAreaDocument::AppLibrary();
+//   Rooms: the room (TRoom) and the index;
+//   Helps: the help (THelpData) and the index;
+//   Shops: the document, the shop (TShopData), the index, and the keeper
+//     free to be chosen (fLockKeeper 0);
+//   MobResets: the mobile reset (TMobReset), the room free to be chosen
 //     (fCanSetRoom 1), and the index.
-// Reset lines (kind 5) have no editor.
+// Reset lines (Resets) have no editor.
 #pragma once
 
 #include <functional>
+
+#include "area/record_kind.h"
 
 class TAreaDocument;
 class TMercObj;

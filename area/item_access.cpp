@@ -60,13 +60,13 @@ int16_t NextFree(int16_t& counter, Taken taken) {
 const TMercObj* TAreaDocument::GetItem(int nWhich, int index, char* buffer, int length) {
   const TMercObj* record = nullptr;
   switch (nWhich) {
-    case 0: record = At(TheMobiles, index); break;
-    case 1: record = At(TheObjects, index); break;
-    case 2: record = At(TheRooms, index); break;
-    case 3: record = At(TheHelps, index); break;
-    case 4: record = At(TheShops, index); break;
-    case 5: record = At(TheResets, index); break;
-    case 6: record = At(TheMobResets, index); break;
+    case RecordKind::Mobiles: record = At(TheMobiles, index); break;
+    case RecordKind::Objects: record = At(TheObjects, index); break;
+    case RecordKind::Rooms: record = At(TheRooms, index); break;
+    case RecordKind::Helps: record = At(TheHelps, index); break;
+    case RecordKind::Shops: record = At(TheShops, index); break;
+    case RecordKind::Resets: record = At(TheResets, index); break;
+    case RecordKind::MobResets: record = At(TheMobResets, index); break;
     default: throw TXOwl("GetVNumIndex(): Bad nWhich");
   }
   if (record && buffer) record->GetName(buffer, length);

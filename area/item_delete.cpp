@@ -17,13 +17,13 @@ namespace {
 
 size_t CountOf(const TAreaDocument& doc, int nWhich) {
   switch (nWhich) {
-    case 0: return doc.TheMobiles.size();
-    case 1: return doc.TheObjects.size();
-    case 2: return doc.TheRooms.size();
-    case 3: return doc.TheHelps.size();
-    case 4: return doc.TheShops.size();
-    case 5: return doc.TheResets.size();
-    case 6: return doc.TheMobResets.size();
+    case RecordKind::Mobiles: return doc.TheMobiles.size();
+    case RecordKind::Objects: return doc.TheObjects.size();
+    case RecordKind::Rooms: return doc.TheRooms.size();
+    case RecordKind::Helps: return doc.TheHelps.size();
+    case RecordKind::Shops: return doc.TheShops.size();
+    case RecordKind::Resets: return doc.TheResets.size();
+    case RecordKind::MobResets: return doc.TheMobResets.size();
     default: return 0;
   }
 }
@@ -59,7 +59,7 @@ bool TAreaDocument::DeleteItem(int nWhich, int index) {
   if (static_cast<unsigned>(index) >= CountOf(*this, nWhich)) return false;
 
   switch (nWhich) {
-    case 2: {
+    case RecordKind::Rooms: {
       TRoom* room = TheRooms[static_cast<size_t>(index)];
       int16_t vnum = room->vnum;
       bool placed = std::any_of(TheMobResets.begin(), TheMobResets.end(),
@@ -75,7 +75,7 @@ bool TAreaDocument::DeleteItem(int nWhich, int index) {
           if (other->exit[door].vnum == vnum) other->is_exit[door] = 0;
       break;
     }
-    case 5: {
+    case RecordKind::Resets: {
       SetDirty();
       TReset* line = TheResets[static_cast<size_t>(index)];
       auto* reset = dynamic_cast<TMobReset*>(line);
@@ -86,23 +86,23 @@ bool TAreaDocument::DeleteItem(int nWhich, int index) {
       if (reset) {
         int at = GetIndexFromMobReset(reset);
         if (at >= 0) {
-          TakeOutOfList(6, at);
-          Send(*this, vnAreaDelete, 6, at, reset);
+          TakeOutOfList(RecordKind::MobResets, at);
+          Send(*this, vnAreaDelete, RecordKind::MobResets, at, reset);
         }
         // Equipment lines standing before it moved it up.
         index = GetIndexFromReset(reset);
       }
       break;
     }
-    case 6: {
+    case RecordKind::MobResets: {
       SetDirty();
       TMobReset* reset = TheMobResets[static_cast<size_t>(index)];
       TakeOutEquipment(*this, *reset);
       // It leaves its room's MobResets (and whatever else names it).
       ForgetResetLine(*this, reset);
       TakeOutResetLine(*this, reset);
-      TakeOutOfList(6, index);
-      Send(*this, vnAreaDelete, 6, index, reset);
+      TakeOutOfList(RecordKind::MobResets, index);
+      Send(*this, vnAreaDelete, RecordKind::MobResets, index, reset);
       return true;
     }
     default:

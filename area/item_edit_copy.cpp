@@ -24,9 +24,9 @@ Record* At(const std::vector<Record*>& list, int index) {
 }  // namespace
 
 void TAreaDocument::EditItem(int nWhich, int index) {
-  if (nWhich < 0 || nWhich > 6) return;
+  if (nWhich < RecordKind::Mobiles || nWhich > RecordKind::MobResets) return;
   if (!EnsureOpen()) return;
-  if (nWhich == 5) {
+  if (nWhich == RecordKind::Resets) {
     Services().MessageBox("Sorry, Reset editing is not ready.", "Arvel", MB_OK);
     return;
   }
@@ -37,17 +37,17 @@ void TAreaDocument::EditItem(int nWhich, int index) {
   TMercObj* record = nullptr;
   std::unique_ptr<TMercObj> made;
   switch (nWhich) {
-    case 0: record = isNew ? MakeNewMobile() : At(TheMobiles, index); break;
-    case 1: record = isNew ? MakeNewObject() : At(TheObjects, index); break;
-    case 2: record = isNew ? MakeNewRoom() : At(TheRooms, index); break;
-    case 3: record = isNew ? MakeNewHelp() : At(TheHelps, index); break;
-    case 4: record = isNew ? MakeNewShop() : At(TheShops, index); break;
-    case 6: record = isNew ? MakeNewMobReset() : At(TheMobResets, index); break;
+    case RecordKind::Mobiles: record = isNew ? MakeNewMobile() : At(TheMobiles, index); break;
+    case RecordKind::Objects: record = isNew ? MakeNewObject() : At(TheObjects, index); break;
+    case RecordKind::Rooms: record = isNew ? MakeNewRoom() : At(TheRooms, index); break;
+    case RecordKind::Helps: record = isNew ? MakeNewHelp() : At(TheHelps, index); break;
+    case RecordKind::Shops: record = isNew ? MakeNewShop() : At(TheShops, index); break;
+    case RecordKind::MobResets: record = isNew ? MakeNewMobReset() : At(TheMobResets, index); break;
   }
   if (!record) return;
   if (isNew) {
     index = -1;
-    if (nWhich != 2) made.reset(record);
+    if (nWhich != RecordKind::Rooms) made.reset(record);
   }
 
   // A copy: the editor may register or unregister editors while it runs.
@@ -56,7 +56,7 @@ void TAreaDocument::EditItem(int nWhich, int index) {
   // The room editor stores a new room or discards it; one it left pending
   // would belong to nobody.
   auto dropPendingRoom = [&] {
-    if (isNew && nWhich == 2 && BeingAdded && BeingAdded->AreaDoc == this) DiscardNewRoom(BeingAdded);
+    if (isNew && nWhich == RecordKind::Rooms && BeingAdded && BeingAdded->AreaDoc == this) DiscardNewRoom(BeingAdded);
   };
   try {
     if (editor) editor(*this, nWhich, index, record);
@@ -71,27 +71,27 @@ bool TAreaDocument::CopyItem(int nWhich, int index) {
   if (index < 0) return false;
   TStringOutStream os;
   switch (nWhich) {
-    case 0:
+    case RecordKind::Mobiles:
       if (TMobile* mobile = At(TheMobiles, index)) WriteMobile(mobile, os);
       else return false;
       break;
-    case 1:
+    case RecordKind::Objects:
       if (TObject* object = At(TheObjects, index)) WriteObject(object, os);
       else return false;
       break;
-    case 2:
+    case RecordKind::Rooms:
       if (TRoom* room = At(TheRooms, index)) WriteRoom(room, os);
       else return false;
       break;
-    case 4:
+    case RecordKind::Shops:
       if (TShopData* shop = At(TheShops, index)) WriteShop(shop, os);
       else return false;
       break;
-    case 5:
+    case RecordKind::Resets:
       if (TReset* line = At(TheResets, index)) WriteReset(line, os, 0);
       else return false;
       break;
-    case 6:
+    case RecordKind::MobResets:
       if (TMobReset* reset = At(TheMobResets, index)) WriteMobReset(reset, os);
       else return false;
       break;

@@ -82,7 +82,7 @@ void TAreaDocument::MobileSave(const TMobile& given, int index) {
     SetDirty();
     int at = static_cast<int>(TheMobiles.size());
     TheMobiles.push_back(new TMobile(mobile));
-    Send(*this, vnAreaAppend, 0, at);
+    Send(*this, vnAreaAppend, RecordKind::Mobiles, at);
     nDefaultAction = mobile.act;
     nDefaultAffectedBy = mobile.affected_by;
     return;
@@ -90,7 +90,7 @@ void TAreaDocument::MobileSave(const TMobile& given, int index) {
   if (!Inside(TheMobiles, index)) return;
   // Mobiles compare without their programs, so they are always assigned.
   if (Replace(*this, *TheMobiles[static_cast<size_t>(index)], mobile, true)) VnumsChanged();
-  Send(*this, vnAreaModify, 0, index);
+  Send(*this, vnAreaModify, RecordKind::Mobiles, index);
 }
 
 void TAreaDocument::ObjectSave(const TObject& given, int index) {
@@ -99,12 +99,12 @@ void TAreaDocument::ObjectSave(const TObject& given, int index) {
     SetDirty();
     int at = static_cast<int>(TheObjects.size());
     TheObjects.push_back(new TObject(object));
-    Send(*this, vnAreaAppend, 1, at);
+    Send(*this, vnAreaAppend, RecordKind::Objects, at);
     return;
   }
   if (!Inside(TheObjects, index)) return;
   if (Replace(*this, *TheObjects[static_cast<size_t>(index)], object, false)) VnumsChanged();
-  Send(*this, vnAreaModify, 1, index);
+  Send(*this, vnAreaModify, RecordKind::Objects, index);
 }
 
 TRoom* TAreaDocument::RoomSave(const TRoom& given, int index) {
@@ -125,20 +125,20 @@ TRoom* TAreaDocument::RoomSave(const TRoom& given, int index) {
       stored = new TRoom(room);
     }
     TheRooms.push_back(stored);
-    Send(*this, vnAreaAppend, 2, at);
+    Send(*this, vnAreaAppend, RecordKind::Rooms, at);
     return stored;
   }
   if (!Inside(TheRooms, index)) return nullptr;
   TRoom* stored = TheRooms[static_cast<size_t>(index)];
   // The room's reset links are not compared, so it is always assigned.
   if (Replace(*this, *stored, room, true)) VnumsChanged();
-  Send(*this, vnAreaModify, 2, index);
+  Send(*this, vnAreaModify, RecordKind::Rooms, index);
   return stored;
 }
 
-void TAreaDocument::HelpSave(const THelpData& help, int index) { Store(*this, TheHelps, 3, AsReadBack(help), index); }
+void TAreaDocument::HelpSave(const THelpData& help, int index) { Store(*this, TheHelps, RecordKind::Helps, AsReadBack(help), index); }
 
-void TAreaDocument::ShopSave(const TShopData& shop, int index) { Store(*this, TheShops, 4, shop, index); }
+void TAreaDocument::ShopSave(const TShopData& shop, int index) { Store(*this, TheShops, RecordKind::Shops, shop, index); }
 
 TReset* TAreaDocument::SaveReset(const TReset& reset, int index) {
   if (index < 0) {
@@ -153,7 +153,7 @@ TReset* TAreaDocument::SaveReset(const TReset& reset, int index) {
     SetDirty();
     *stored = reset;
   }
-  Send(*this, vnAreaModify, 5, index);
+  Send(*this, vnAreaModify, RecordKind::Resets, index);
   return stored;
 }
 
@@ -163,9 +163,9 @@ void TAreaDocument::RecountMobResets(int16_t mobVnum, int16_t count) {
     if (reset->arg1 != mobVnum || reset->arg2 == count) continue;
     SetDirty();
     reset->arg2 = count;
-    Send(*this, vnAreaModify, 6, static_cast<int>(i));
+    Send(*this, vnAreaModify, RecordKind::MobResets, static_cast<int>(i));
     int line = GetIndexFromReset(reset);
-    if (line >= 0) Send(*this, vnAreaModify, 5, line);
+    if (line >= 0) Send(*this, vnAreaModify, RecordKind::Resets, line);
   }
 }
 
@@ -180,7 +180,7 @@ void TAreaDocument::SaveMobReset(const TMobReset& reset, int index) {
     int at = static_cast<int>(TheMobResets.size());
     TheMobResets.push_back(stored);
     if (TRoom* room = get_room_index(stored->arg3)) room->MobResets.push_back(stored);
-    Send(*this, vnAreaAppend, 6, at);
+    Send(*this, vnAreaAppend, RecordKind::MobResets, at);
     AppendResetLine(*this, stored);
     for (TReset* line : stored->Wields) AppendResetLine(*this, line);
     for (TReset* line : stored->Inventory) AppendResetLine(*this, line);
@@ -205,7 +205,7 @@ void TAreaDocument::SaveMobReset(const TMobReset& reset, int index) {
     for (TReset* line : stored->Wields) AppendResetLine(*this, line);
     for (TReset* line : stored->Inventory) AppendResetLine(*this, line);
   }
-  Send(*this, vnAreaModify, 6, index);
+  Send(*this, vnAreaModify, RecordKind::MobResets, index);
 }
 
 TMobile* TAreaDocument::MakeNewMobile() {

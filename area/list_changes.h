@@ -18,7 +18,7 @@ inline void Send(TAreaDocument& doc, int event, int nWhich, int index, const TMe
 inline void AppendResetLine(TAreaDocument& doc, TReset* line) {
   int index = static_cast<int>(doc.TheResets.size());
   doc.TheResets.push_back(line);
-  Send(doc, vnAreaAppend, 5, index);
+  Send(doc, vnAreaAppend, RecordKind::Resets, index);
 }
 
 // Takes `line` out of TheResets (it stays alive) and tells the views;
@@ -26,8 +26,8 @@ inline void AppendResetLine(TAreaDocument& doc, TReset* line) {
 inline void TakeOutResetLine(TAreaDocument& doc, const TReset* line) {
   int index = doc.GetIndexFromReset(line);
   if (index < 0) return;
-  const TMercObj* removed = doc.TakeOutOfList(5, index);
-  Send(doc, vnAreaDelete, 5, index, removed);
+  const TMercObj* removed = doc.TakeOutOfList(RecordKind::Resets, index);
+  Send(doc, vnAreaDelete, RecordKind::Resets, index, removed);
 }
 
 }  // namespace arvel::lists

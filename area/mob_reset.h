@@ -21,7 +21,4 @@ class TMobReset : public TReset {
 
   std::vector<TReset*> Wields;     // the 'E' lines, in order
   std::vector<TReset*> Inventory;  // the 'G', 'C' and 'F' lines, in order
-
- private:
-  void CopyLines(const TMobReset& other);
 };

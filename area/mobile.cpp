@@ -1,6 +1,10 @@
 #include "area/mobile.h"
 
+#include "area/owned_list.h"
 #include "framework/core/text.h"
+
+using arvel::owned::CopyAll;
+using arvel::owned::DeleteAll;
 
 TMobile::TMobile(const TMobile& other) : TVNumObj(other) { TakeData(other); }
 
@@ -11,19 +15,12 @@ TMobile& TMobile::operator=(const TMobile& other) {
   return *this;
 }
 
-TMobile::~TMobile() { ReleaseMobProgs(); }
+TMobile::~TMobile() { DeleteAll(mobprogs); }
 
 // Every data field but pShop, and own copies of the MOBprograms.
 void TMobile::TakeData(const TMobile& other) {
-  std::vector<TMobProgData*> programs;
-  programs.reserve(other.mobprogs.size());
-  try {
-    for (const TMobProgData* prog : other.mobprogs) programs.push_back(new TMobProgData(*prog));
-  } catch (...) {
-    for (TMobProgData* prog : programs) delete prog;
-    throw;
-  }
-  ReleaseMobProgs();
+  std::vector<TMobProgData*> programs = CopyAll(other.mobprogs);
+  DeleteAll(mobprogs);
   mobprogs = std::move(programs);
 
   complex_mob = other.complex_mob;
@@ -48,11 +45,6 @@ void TMobile::TakeData(const TMobile& other) {
   damsizedice = other.damsizedice;
   damplus = other.damplus;
   gold = other.gold;
-}
-
-void TMobile::ReleaseMobProgs() {
-  for (TMobProgData* prog : mobprogs) delete prog;
-  mobprogs.clear();
 }
 
 bool TMobile::operator==(const TMobile& other) const {

@@ -54,5 +54,4 @@ class TMobile : public TVNumObj {
 
  private:
   void TakeData(const TMobile& other);
-  void ReleaseMobProgs();
 };

@@ -1,6 +1,11 @@
 #include "area/object.h"
 
+#include "area/owned_list.h"
 #include "framework/core/text.h"
+
+using arvel::owned::AllEqual;
+using arvel::owned::CopyAll;
+using arvel::owned::DeleteAll;
 
 TObject::TObject(const TObject& other) : TVNumObj(other) { TakeData(other); }
 
@@ -11,32 +16,10 @@ TObject& TObject::operator=(const TObject& other) {
   return *this;
 }
 
-TObject::~TObject() { ReleaseLists(); }
-
-namespace {
-
-template <class Item>
-std::vector<Item*> CopyAll(const std::vector<Item*>& items) {
-  std::vector<Item*> copies;
-  copies.reserve(items.size());
-  try {
-    for (const Item* item : items) copies.push_back(new Item(*item));
-  } catch (...) {
-    for (Item* item : copies) delete item;
-    throw;
-  }
-  return copies;
+TObject::~TObject() {
+  DeleteAll(extra_descr);
+  DeleteAll(affected);
 }
-
-template <class Item>
-bool SameItems(const std::vector<Item*>& a, const std::vector<Item*>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (!(*a[i] == *b[i])) return false;
-  return true;
-}
-
-}  // namespace
 
 void TObject::TakeData(const TObject& other) {
   std::vector<TExtraDescr*> descriptions = CopyAll(other.extra_descr);
@@ -44,10 +27,11 @@ void TObject::TakeData(const TObject& other) {
   try {
     applies = CopyAll(other.affected);
   } catch (...) {
-    for (TExtraDescr* ed : descriptions) delete ed;
+    DeleteAll(descriptions);
     throw;
   }
-  ReleaseLists();
+  DeleteAll(extra_descr);
+  DeleteAll(affected);
   extra_descr = std::move(descriptions);
   affected = std::move(applies);
 
@@ -64,13 +48,6 @@ void TObject::TakeData(const TObject& other) {
   strType = other.strType;
 }
 
-void TObject::ReleaseLists() {
-  for (TExtraDescr* ed : extra_descr) delete ed;
-  extra_descr.clear();
-  for (TAffect* af : affected) delete af;
-  affected.clear();
-}
-
 bool TObject::operator==(const TObject& other) const {
   if (name != other.name || short_descr != other.short_descr ||
       description != other.description || item_type != other.item_type ||
@@ -79,7 +56,7 @@ bool TObject::operator==(const TObject& other) const {
     return false;
   for (int i = 0; i < 5; ++i)
     if (value[i] != other.value[i]) return false;
-  return SameItems(extra_descr, other.extra_descr) && SameItems(affected, other.affected);
+  return AllEqual(extra_descr, other.extra_descr) && AllEqual(affected, other.affected);
 }
 
 void TObject::GetName(char* buffer, int length) const {

@@ -40,5 +40,4 @@ class TObject : public TVNumObj {
 
  private:
   void TakeData(const TObject& other);
-  void ReleaseLists();
 };

@@ -1,6 +1,11 @@
 #include "area/room.h"
 
+#include "area/owned_list.h"
 #include "framework/core/text.h"
+
+using arvel::owned::AllEqual;
+using arvel::owned::CopyAll;
+using arvel::owned::DeleteAll;
 
 TRoom::TRoom(TAreaDocument* doc) : TVNumObj(doc) {}
 
@@ -13,7 +18,7 @@ TRoom& TRoom::operator=(const TRoom& other) {
   return *this;
 }
 
-TRoom::~TRoom() { ReleaseExtraDescr(); }
+TRoom::~TRoom() { DeleteAll(extra_descr); }
 
 // Everything copying and assigning carry besides the vnum: the exits in use,
 // own copies of the extra descriptions, the same reset lines. textflags
@@ -28,25 +33,13 @@ void TRoom::TakeData(const TRoom& other) {
     if (other.is_exit[dir]) exit[dir] = other.exit[dir];
   }
 
-  std::vector<TExtraDescr*> copies;
-  copies.reserve(other.extra_descr.size());
-  try {
-    for (const TExtraDescr* ed : other.extra_descr) copies.push_back(new TExtraDescr(*ed));
-  } catch (...) {
-    for (TExtraDescr* ed : copies) delete ed;
-    throw;
-  }
-  ReleaseExtraDescr();
+  std::vector<TExtraDescr*> copies = CopyAll(other.extra_descr);
+  DeleteAll(extra_descr);
   extra_descr = std::move(copies);
 
   MobResets = other.MobResets;
   ObjResets = other.ObjResets;
   RandomDoor = other.RandomDoor;
-}
-
-void TRoom::ReleaseExtraDescr() {
-  for (TExtraDescr* ed : extra_descr) delete ed;
-  extra_descr.clear();
 }
 
 bool TRoom::operator==(const TRoom& other) const {
@@ -57,10 +50,7 @@ bool TRoom::operator==(const TRoom& other) const {
     if (is_exit[dir] != other.is_exit[dir]) return false;
     if (is_exit[dir] && !(exit[dir] == other.exit[dir])) return false;
   }
-  if (extra_descr.size() != other.extra_descr.size()) return false;
-  for (size_t i = 0; i < extra_descr.size(); ++i)
-    if (!(*extra_descr[i] == *other.extra_descr[i])) return false;
-  return true;
+  return AllEqual(extra_descr, other.extra_descr);
 }
 
 void TRoom::GetName(char* buffer, int length) const {

@@ -46,5 +46,4 @@ class TRoom : public TVNumObj {
 
  private:
   void TakeData(const TRoom& other);
-  void ReleaseExtraDescr();
 };

@@ -234,17 +234,20 @@ const std::vector<Operation>& Operations() {
        }},
       {"deletes of mobiles (every view)", kAll,
        [](TAreaDocument& doc) {
-         for (int i = 0; i < kOneByOne; ++i) doc.DeleteItem(0, static_cast<int>(doc.TheMobiles.size() / 2));
+         for (int i = 0; i < kOneByOne; ++i)
+           doc.DeleteItem(RecordKind::Mobiles, static_cast<int>(doc.TheMobiles.size() / 2));
          return kOneByOne;
        }},
       {"deletes of objects (every view)", kAll,
        [](TAreaDocument& doc) {
-         for (int i = 0; i < kOneByOne; ++i) doc.DeleteItem(1, static_cast<int>(doc.TheObjects.size() / 2));
+         for (int i = 0; i < kOneByOne; ++i)
+           doc.DeleteItem(RecordKind::Objects, static_cast<int>(doc.TheObjects.size() / 2));
          return kOneByOne;
        }},
       {"deletes of rooms (every view)", kAll,
        [](TAreaDocument& doc) {
-         for (int i = 0; i < kOneByOne; ++i) doc.DeleteItem(2, static_cast<int>(doc.TheRooms.size() / 2));
+         for (int i = 0; i < kOneByOne; ++i)
+           doc.DeleteItem(RecordKind::Rooms, static_cast<int>(doc.TheRooms.size() / 2));
          return kOneByOne;
        }},
   };

@@ -86,6 +86,6 @@ void TContainerDialog::CmDelItem() {
   if (MessageBox(arvel::StrFormat("Delete %s?  Are you sure?", text.c_str()), "ARVEL", MB_YESNO | MB_ICONQUESTION) !=
       IDYES)
     return;
-  if (found) AreaDoc->DeleteItem(5, AreaDoc->GetIndexFromReset(found));
+  if (found) AreaDoc->DeleteItem(RecordKind::Resets, AreaDoc->GetIndexFromReset(found));
   arvel::dialogs::DeleteListLine(*Contents, sel);
 }

@@ -54,7 +54,7 @@ void THelpDialog::CmOk() {
 void THelpDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
 
 void RegisterHelpEditor() {
-  RegisterEditor(3, [](TAreaDocument&, int, int index, TMercObj* record) {
+  RegisterEditor(RecordKind::Helps, [](TAreaDocument&, int, int index, TMercObj* record) {
     THelpDialog dialog(TEditorApp::EditorParent(), static_cast<THelpData*>(record), index);
     return dialog.Execute();
   });

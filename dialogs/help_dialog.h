@@ -37,7 +37,7 @@ class THelpDialog : public TDialog {
   TEdit* HelpText;
 };
 
-// Opens kind 3 (helps) of EditItem in THelpDialog.
+// Opens kind Helps of EditItem in THelpDialog.
 void RegisterHelpEditor();
 // The dialog template 23008 (resources/dialogs).
 void RegisterHelpDialogTemplate();

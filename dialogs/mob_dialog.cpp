@@ -390,7 +390,7 @@ void TMobDialog::CmMobProg() { TMobProgDia(this, &WorkMob, &WorkMob.mobprogs, TM
 void TMobDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
 
 void RegisterMobileEditor() {
-  RegisterEditor(0, [](TAreaDocument&, int, int index, TMercObj* record) {
+  RegisterEditor(RecordKind::Mobiles, [](TAreaDocument&, int, int index, TMercObj* record) {
     TMobDialog dialog(TEditorApp::EditorParent(), static_cast<TMobile*>(record), index);
     return dialog.Execute();
   });

@@ -137,7 +137,7 @@ class TMobDialog : public TDialog {
   TEdit* AC;
 };
 
-// Opens kind 0 (mobiles) of EditItem in TMobDialog.
+// Opens kind Mobiles of EditItem in TMobDialog.
 void RegisterMobileEditor();
 // The dialog template 23002 and the sex and special-function icons
 // (resources/dialogs).

@@ -273,7 +273,7 @@ void TMobResetDialog::CmDeleteInv() {
 void TMobResetDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
 
 void RegisterMobResetEditor() {
-  RegisterEditor(6, [](TAreaDocument&, int, int index, TMercObj* record) {
+  RegisterEditor(RecordKind::MobResets, [](TAreaDocument&, int, int index, TMercObj* record) {
     TMobResetDialog dialog(TEditorApp::EditorParent(), static_cast<TMobReset*>(record), 1, index);
     return dialog.Execute();
   });

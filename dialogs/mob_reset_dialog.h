@@ -83,5 +83,5 @@ class TMobResetDialog : public TDialog {
 
 extern TMobResetDialogXfer TMobResetDialogData;
 
-// Makes the mobile reset editor the editor of record kind 6.
+// Makes the mobile reset editor the editor of record kind MobResets.
 void RegisterMobResetEditor();

@@ -477,7 +477,7 @@ void TObjDialog::LoadAnotherObject(const TObject* object) {
 void TObjDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
 
 void RegisterObjectEditor() {
-  RegisterEditor(1, [](TAreaDocument& doc, int, int index, TMercObj* record) -> int {
+  RegisterEditor(RecordKind::Objects, [](TAreaDocument& doc, int, int index, TMercObj* record) -> int {
     auto* object = dynamic_cast<TObject*>(record);
     TLibrary* library = doc.AppLibrary();
     if (!object || !library) return IDCANCEL;

@@ -195,5 +195,5 @@ class TObjDialog : public TDialog {
   int16_t TypeOfName(const std::string& name) const;
 };
 
-// Makes the object editor the editor of record kind 1.
+// Makes the object editor the editor of record kind Objects.
 void RegisterObjectEditor();

@@ -356,7 +356,7 @@ void TRoomDialog::CmDelExtra() {
 }
 
 void RegisterRoomEditor() {
-  RegisterEditor(2, [](TAreaDocument&, int, int index, TMercObj* record) {
+  RegisterEditor(RecordKind::Rooms, [](TAreaDocument&, int, int index, TMercObj* record) {
     TRoomDialog dialog(TEditorApp::EditorParent(), static_cast<TRoom*>(record), index);
     return dialog.Execute();
   });

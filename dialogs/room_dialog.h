@@ -178,5 +178,5 @@ class TRoomDialog : public TDialog {
 
 extern TRoomDialogXfer TRoomDialogData;
 
-// Makes the room editor the editor of record kind 2.
+// Makes the room editor the editor of record kind Rooms.
 void RegisterRoomEditor();

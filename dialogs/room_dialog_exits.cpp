@@ -283,7 +283,7 @@ void TRoomDialog::SaveDoorResets() {
         TReset* line = AreaDoc->SaveReset(copy, index);
         if (!work.InitialPosition) work.InitialPosition = line;
       } else {
-        AreaDoc->DeleteItem(5, index);
+        AreaDoc->DeleteItem(RecordKind::Resets, index);
         work.InitialPosition = nullptr;
       }
     } else if (wants) {

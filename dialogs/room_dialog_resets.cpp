@@ -94,7 +94,7 @@ void TRoomDialog::CmDelMobReset() {
     Beep();
     return;
   }
-  AreaDoc->DeleteItem(6, index);
+  AreaDoc->DeleteItem(RecordKind::MobResets, index);
   if (nIndex == -1) std::erase(TheActualRoom->MobResets, reset);  // no stored room lists it
   if (static_cast<size_t>(sel) < WorkRoom.MobResets.size()) WorkRoom.MobResets.erase(WorkRoom.MobResets.begin() + sel);
   arvel::dialogs::DeleteListLine(*MobList, sel);
@@ -144,12 +144,13 @@ void TRoomDialog::CmDelObjReset() {
   }
   if (MessageBox(arvel::StrFormat("Delete %s?  Are you sure?", RecordLine(*object).c_str()), "ARVEL",
                  MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    if (found) AreaDoc->DeleteItem(5, AreaDoc->GetIndexFromReset(found));
+    if (found) AreaDoc->DeleteItem(RecordKind::Resets, AreaDoc->GetIndexFromReset(found));
     if (static_cast<size_t>(sel) < WorkRoom.ObjResets.size()) WorkRoom.ObjResets.erase(WorkRoom.ObjResets.begin() + sel);
     arvel::dialogs::DeleteListLine(*ObjList, sel);
     // A container's contents go with it.
     if (object->item_type == kContainerType && found) {
-      while (TReset* content = FindContent(*AreaDoc, v)) AreaDoc->DeleteItem(5, AreaDoc->GetIndexFromReset(content));
+      while (TReset* content = FindContent(*AreaDoc, v))
+        AreaDoc->DeleteItem(RecordKind::Resets, AreaDoc->GetIndexFromReset(content));
     }
   }
   CmIsContainer();
@@ -205,12 +206,12 @@ void TRoomDialog::DeleteResetsOfNewRoom() {
   for (;;) {
     auto at = std::find_if(AreaDoc->TheMobResets.begin(), AreaDoc->TheMobResets.end(), added);
     if (at == AreaDoc->TheMobResets.end()) break;
-    AreaDoc->DeleteItem(6, static_cast<int>(at - AreaDoc->TheMobResets.begin()));
+    AreaDoc->DeleteItem(RecordKind::MobResets, static_cast<int>(at - AreaDoc->TheMobResets.begin()));
   }
   for (;;) {
     auto at = std::find_if(AreaDoc->TheResets.begin(), AreaDoc->TheResets.end(), added);
     if (at == AreaDoc->TheResets.end()) break;
-    AreaDoc->DeleteItem(5, static_cast<int>(at - AreaDoc->TheResets.begin()));
+    AreaDoc->DeleteItem(RecordKind::Resets, static_cast<int>(at - AreaDoc->TheResets.begin()));
   }
   ResetsBeforeNewRoom.reset();
 }

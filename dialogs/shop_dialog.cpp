@@ -104,7 +104,7 @@ void TShopDialog::CmOk() {
 void TShopDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
 
 void RegisterShopEditor() {
-  RegisterEditor(4, [](TAreaDocument& doc, int, int index, TMercObj* record) {
+  RegisterEditor(RecordKind::Shops, [](TAreaDocument& doc, int, int index, TMercObj* record) {
     TShopDialog dialog(TEditorApp::EditorParent(), &doc, static_cast<TShopData*>(record), index, 0);
     return dialog.Execute();
   });

@@ -65,7 +65,7 @@ class TShopDialog : public TDialog {
   std::string madeText_;
 };
 
-// Opens kind 4 (shops) of EditItem in TShopDialog with the keeper free.
+// Opens kind Shops of EditItem in TShopDialog with the keeper free.
 void RegisterShopEditor();
 // The dialog template 23006 (resources/dialogs).
 void RegisterShopDialogTemplate();

@@ -230,7 +230,7 @@ TEST_F(ListFrameTest, TheFramesCommandsReachTheActiveViewOnly) {
 
 TEST_F(ListFrameTest, EnterADoubleClickAndInsReachTheViewsEditor) {
   std::vector<std::pair<int, int>> edits;
-  TEditorRegistration editor(2, [&](TAreaDocument&, int nWhich, int index, TMercObj*) {
+  TEditorRegistration editor(RecordKind::Rooms, [&](TAreaDocument&, int nWhich, int index, TMercObj*) {
     edits.push_back({nWhich, index});
     return IDCANCEL;
   });
@@ -244,7 +244,8 @@ TEST_F(ListFrameTest, EnterADoubleClickAndInsReachTheViewsEditor) {
   Key(list, Qt::Key_Return);
   Key(list, Qt::Key_Insert);
   DoubleClick(list, 0);
-  EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{{2, 1}, {2, -1}, {2, 0}}));
+  EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{
+                       {RecordKind::Rooms, 1}, {RecordKind::Rooms, -1}, {RecordKind::Rooms, 0}}));
   EXPECT_EQ(rooms->GetSelIndex(), 0);
 }
 

@@ -33,12 +33,12 @@ using Kind = TScriptedServices::Kind;
 
 std::unique_ptr<TAreaListView> MakeView(TAreaDocument& doc, int nWhich) {
   switch (nWhich) {
-    case 0: return std::make_unique<TMobileListView>(doc);
-    case 1: return std::make_unique<TObjectListView>(doc);
-    case 2: return std::make_unique<TRoomListView>(doc);
-    case 3: return std::make_unique<THelpListView>(doc);
-    case 4: return std::make_unique<TShopListView>(doc);
-    case 5: return std::make_unique<TResetListView>(doc);
+    case RecordKind::Mobiles: return std::make_unique<TMobileListView>(doc);
+    case RecordKind::Objects: return std::make_unique<TObjectListView>(doc);
+    case RecordKind::Rooms: return std::make_unique<TRoomListView>(doc);
+    case RecordKind::Helps: return std::make_unique<THelpListView>(doc);
+    case RecordKind::Shops: return std::make_unique<TShopListView>(doc);
+    case RecordKind::Resets: return std::make_unique<TResetListView>(doc);
     default: return std::make_unique<TMobResetListView>(doc);
   }
 }
@@ -106,8 +106,10 @@ TEST_F(ListViewTest, EachKindShowsItsRecordsInDocumentOrderWithTheFirstLineSelec
   const struct {
     int nWhich;
     const char* name;
-  } kinds[] = {{0, "Mobiles"}, {1, "Objects"}, {2, "Rooms"},     {3, "Helps"},
-               {4, "Shops"},   {5, "Resets"},  {6, "Mob Resets"}};
+  } kinds[] = {{RecordKind::Mobiles, "Mobiles"}, {RecordKind::Objects, "Objects"},
+               {RecordKind::Rooms, "Rooms"},     {RecordKind::Helps, "Helps"},
+               {RecordKind::Shops, "Shops"},     {RecordKind::Resets, "Resets"},
+               {RecordKind::MobResets, "Mob Resets"}};
   for (const auto& kind : kinds) {
     TAreaListView& view = View(kind.nWhich);
     EXPECT_EQ(view.GetWhich(), kind.nWhich);
@@ -154,7 +156,7 @@ TEST_F(ListViewTest, AnEmptyListSelectsNothingDisablesItsItemCommandsAndBeepsOnS
 }
 
 TEST_F(ListViewTest, TheItemCommandsFollowTheSelection) {
-  TAreaListView& view = View(2);
+  TAreaListView& view = View(RecordKind::Rooms);
   EXPECT_TRUE(Enabled(view, CM_EDITITEM));
   EXPECT_TRUE(Enabled(view, CM_EDITCOPY));
   EXPECT_TRUE(Enabled(view, CM_EDITCUT));
@@ -169,24 +171,25 @@ TEST_F(ListViewTest, TheItemCommandsFollowTheSelection) {
 
 TEST_F(ListViewTest, EditItemEditsTheSelectedRecordAndAddOrNoSelectionANewOne) {
   std::vector<std::pair<int, int>> edits;
-  TEditorRegistration editor(0, [&](TAreaDocument&, int nWhich, int index, TMercObj*) {
+  TEditorRegistration editor(RecordKind::Mobiles, [&](TAreaDocument&, int nWhich, int index, TMercObj*) {
     edits.push_back({nWhich, index});
     return IDCANCEL;
   });
-  TAreaListView& view = View(0);
+  TAreaListView& view = View(RecordKind::Mobiles);
   view.SetSelIndex(1);
   view.EvCommand(CM_EDITITEM, BN_CLICKED);
   view.EvCommand(CM_EDITADD, BN_CLICKED);
   view.SetSelIndex(-1);
   view.EvCommand(CM_EDITITEM, BN_CLICKED);
-  EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{{0, 1}, {0, -1}, {0, -1}}));
+  EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{
+                       {RecordKind::Mobiles, 1}, {RecordKind::Mobiles, -1}, {RecordKind::Mobiles, -1}}));
   // A double click on a line edits it, as Enter does.
   view.SetSelIndex(0);
   EXPECT_TRUE(view.EvNotifyAtChild(LBN_DBLCLK));
-  EXPECT_EQ(edits.back(), (std::pair<int, int>{0, 0}));
+  EXPECT_EQ(edits.back(), (std::pair<int, int>{RecordKind::Mobiles, 0}));
 
   // Reset lines have no editor.
-  TAreaListView& resets = View(5);
+  TAreaListView& resets = View(RecordKind::Resets);
   area.services.AnswerBox(IDOK, "Sorry, Reset editing is not ready.", "Arvel");
   resets.EvCommand(CM_EDITITEM, BN_CLICKED);
   area.services.AnswerBox(IDOK, "Sorry, Reset editing is not ready.", "Arvel");
@@ -194,18 +197,18 @@ TEST_F(ListViewTest, EditItemEditsTheSelectedRecordAndAddOrNoSelectionANewOne) {
 }
 
 TEST_F(ListViewTest, DeleteTakesTheSelectedRecordAtOnceAndTheSelectionMovesToANeighbour) {
-  TAreaListView& view = View(3);
+  TAreaListView& view = View(RecordKind::Helps);
   view.SetSelIndex(0);
   view.EvCommand(CM_EDITDELETE, BN_CLICKED);
   ASSERT_EQ(doc->TheHelps.size(), 1u);
   EXPECT_EQ(doc->TheHelps[0]->keyword, "GUARD");
-  EXPECT_EQ(Lines(view), DocLines(*doc, 3));
+  EXPECT_EQ(Lines(view), DocLines(*doc, RecordKind::Helps));
   EXPECT_EQ(view.GetSelIndex(), 0);
   EXPECT_TRUE(area.services.Calls().empty()) << "no question of the view's own";
 }
 
 TEST_F(ListViewTest, CopyPutsTheSelectedRecordOnTheClipboard) {
-  TAreaListView& view = View(2);
+  TAreaListView& view = View(RecordKind::Rooms);
   view.SetSelIndex(1);
   view.EvCommand(CM_EDITCOPY, BN_CLICKED);
   EXPECT_EQ(area.services.clipboard.rfind("#3002\r\nThe Yard~\r\n", 0), 0u) << area.services.clipboard;
@@ -215,23 +218,23 @@ TEST_F(ListViewTest, CopyPutsTheSelectedRecordOnTheClipboard) {
 
 TEST_F(ListViewTest, CutDeletesOnlyARecordWhoseTextReachedTheClipboard) {
   // A room: copied, then deleted (the document asks about the mobile reset into it).
-  TAreaListView& rooms = View(2);
+  TAreaListView& rooms = View(RecordKind::Rooms);
   rooms.SetSelIndex(2);
   area.services.AnswerBox(IDYES, "Warning:  Editor will not automatically delete mobiles reset to this room.  Continue?");
   rooms.EvCommand(CM_EDITCUT, BN_CLICKED);
   EXPECT_EQ(area.services.clipboard.rfind("#3003\r\nThe Cellar~", 0), 0u) << area.services.clipboard;
   EXPECT_EQ(doc->TheRooms.size(), 2u);
-  EXPECT_EQ(Lines(rooms), DocLines(*doc, 2));
+  EXPECT_EQ(Lines(rooms), DocLines(*doc, RecordKind::Rooms));
 
   // A help has no area-file text of its own: it stays, and so does the clipboard.
   area.services.clipboard = "before";
-  TAreaListView& helps = View(3);
+  TAreaListView& helps = View(RecordKind::Helps);
   helps.EvCommand(CM_EDITCUT, BN_CLICKED);
   EXPECT_EQ(doc->TheHelps.size(), 2u);
   EXPECT_EQ(area.services.clipboard, "before");
 
   // An equipment line copies as an empty text: it stays too.
-  TAreaListView& resets = View(5);
+  TAreaListView& resets = View(RecordKind::Resets);
   resets.SetSelIndex(kGuardSword);
   size_t count = doc->TheResets.size();
   resets.EvCommand(CM_EDITCUT, BN_CLICKED);
@@ -252,7 +255,7 @@ const char* const kSearchArea =
 
 TEST_F(ListViewTest, FindIsCaseSensitiveStartsAtTheTopAndFindNextGoesOnWithoutWrapping) {
   Load(kSearchArea);
-  TAreaListView& view = View(3);
+  TAreaListView& view = View(RecordKind::Helps);
   ASSERT_EQ(Lines(view), (std::vector<std::string>{"1: ab", "1: AB", "1: xab"}));
 
   view.SetSelIndex(2);
@@ -302,7 +305,7 @@ TEST_F(ListViewTest, FindIsCaseSensitiveStartsAtTheTopAndFindNextGoesOnWithoutWr
 }
 
 TEST_F(ListViewTest, TheSearchTextTakesAtMost255Characters) {
-  TAreaListView& view = View(2);
+  TAreaListView& view = View(RecordKind::Rooms);
   dialogs.Expect(TInputDialog::ResourceId, [](TDialogUser& user) {
     user.Type(TInputDialog::ID_INPUT, std::string(300, 'h'));
     user.Click(IDOK);
@@ -317,46 +320,46 @@ TEST_F(ListViewTest, TheSearchTextTakesAtMost255Characters) {
 // that shows in its line.
 void StoreOf(TAreaDocument& doc, int nWhich, int from, int index) {
   switch (nWhich) {
-    case 0: {
+    case RecordKind::Mobiles: {
       TMobile m(*doc.TheMobiles[static_cast<size_t>(from)]);
       m.short_descr = "the changed mob";
       if (index < 0) m.vnum = 3050;
       doc.MobileSave(m, index);
       break;
     }
-    case 1: {
+    case RecordKind::Objects: {
       TObject o(*doc.TheObjects[static_cast<size_t>(from)]);
       o.short_descr = "a changed thing";
       if (index < 0) o.vnum = 3050;
       doc.ObjectSave(o, index);
       break;
     }
-    case 2: {
+    case RecordKind::Rooms: {
       TRoom r(*doc.TheRooms[static_cast<size_t>(from)]);
       r.name = "The Changed Room";
       if (index < 0) r.vnum = 3050;
       doc.RoomSave(r, index);
       break;
     }
-    case 3: {
+    case RecordKind::Helps: {
       THelpData h(*doc.TheHelps[static_cast<size_t>(from)]);
       h.keyword = "CHANGED";
       doc.HelpSave(h, index);
       break;
     }
-    case 4: {
+    case RecordKind::Shops: {
       TShopData s(*doc.TheShops[static_cast<size_t>(from)]);
       s.keeper = 3000;
       doc.ShopSave(s, index);
       break;
     }
-    case 5: {
+    case RecordKind::Resets: {
       TReset r(*doc.TheResets[static_cast<size_t>(from)]);
       r.comment = " changed";
       doc.SaveReset(r, index);
       break;
     }
-    case 6: {
+    case RecordKind::MobResets: {
       WorkMobReset r(*doc.TheMobResets[static_cast<size_t>(from)]);
       r.reset.arg2 = 7;
       doc.SaveMobReset(r.reset, index);
@@ -366,20 +369,20 @@ void StoreOf(TAreaDocument& doc, int nWhich, int from, int index) {
 }
 
 TEST_F(ListViewTest, AnAppendSelectsItsLineAndAModificationReplacesItsLineKeepingTheSelection) {
-  for (int nWhich = 0; nWhich <= 6; ++nWhich) {
+  for (int nWhich : kEveryKind) {
     SCOPED_TRACE("kind " + std::to_string(nWhich));
     Load(kItemArea);
     std::vector<TAreaListView*> all;
-    for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
+    for (int k : kEveryKind) all.push_back(&View(k));
     // Every other list keeps its selection and its lines, but for the lines
     // that name the changed record, which follow it.
     for (TAreaListView* v : all) v->SetSelIndex(v->GetCount() - 1);
     std::vector<std::vector<std::string>> before;
     for (TAreaListView* v : all) before.push_back(Lines(*v));
     auto untouched = [&](int changed) {
-      for (int k = 0; k <= 6; ++k) {
+      for (int k : kEveryKind) {
         // A new or changed mobile reset brings reset lines along.
-        if (k == changed || (changed == 6 && k == 5)) continue;
+        if (k == changed || (changed == RecordKind::MobResets && k == RecordKind::Resets)) continue;
         EXPECT_EQ(all[static_cast<size_t>(k)]->GetSelIndex(), all[static_cast<size_t>(k)]->GetCount() - 1) << k;
         EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), k <= 3 ? before[static_cast<size_t>(k)] : DocLines(*doc, k)) << k;
       }
@@ -431,32 +434,33 @@ TEST_F(ListViewTest, ChangesOfAnotherKindRefreshTheListsThatNameTheirRecords) {
 
 TEST_F(ListViewTest, DeletingAMobileMovesItsListsSelectionAndReloadsTheListsThatNameIt) {
   std::vector<TAreaListView*> all;
-  for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
-  all[5]->SetSelIndex(kMerchantKey);
-  all[6]->SetSelIndex(1);
-  all[0]->SetSelIndex(0);
-  doc->DeleteItem(0, 0);
-  for (int k = 0; k <= 6; ++k) EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k)) << k;
-  EXPECT_EQ(all[0]->GetSelIndex(), 0) << "the neighbour took the deleted line's place";
-  EXPECT_EQ(all[4]->GetSelIndex(), 0);
-  EXPECT_EQ(all[5]->GetSelIndex(), kMerchantKey);
-  EXPECT_EQ(all[6]->GetSelIndex(), 1);
+  for (int k : kEveryKind) all.push_back(&View(k));
+  all[RecordKind::Resets]->SetSelIndex(kMerchantKey);
+  all[RecordKind::MobResets]->SetSelIndex(1);
+  all[RecordKind::Mobiles]->SetSelIndex(0);
+  doc->DeleteItem(RecordKind::Mobiles, 0);
+  for (int k : kEveryKind) EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k)) << k;
+  EXPECT_EQ(all[RecordKind::Mobiles]->GetSelIndex(), 0) << "the neighbour took the deleted line's place";
+  EXPECT_EQ(all[RecordKind::Shops]->GetSelIndex(), 0);
+  EXPECT_EQ(all[RecordKind::Resets]->GetSelIndex(), kMerchantKey);
+  EXPECT_EQ(all[RecordKind::MobResets]->GetSelIndex(), 1);
   // The resets name the deleted mobile by its vnum now.
-  EXPECT_EQ(all[5]->GetString(kGuardM).rfind("#3000: ??? to ", 0), 0u) << all[5]->GetString(kGuardM);
+  EXPECT_EQ(all[RecordKind::Resets]->GetString(kGuardM).rfind("#3000: ??? to ", 0), 0u)
+      << all[RecordKind::Resets]->GetString(kGuardM);
 }
 
 TEST_F(ListViewTest, DeletingTheLastLineSelectsTheLineBeforeIt) {
-  TAreaListView& rooms = View(2);
+  TAreaListView& rooms = View(RecordKind::Rooms);
   rooms.SetSelIndex(2);
   area.services.AnswerBox(IDYES);
-  doc->DeleteItem(2, 2);
-  EXPECT_EQ(Lines(rooms), DocLines(*doc, 2));
+  doc->DeleteItem(RecordKind::Rooms, 2);
+  EXPECT_EQ(Lines(rooms), DocLines(*doc, RecordKind::Rooms));
   EXPECT_EQ(rooms.GetSelIndex(), 1);
   // A line deleted elsewhere than at the selection: the selection moves on by one.
-  TAreaListView& objects = View(1);
+  TAreaListView& objects = View(RecordKind::Objects);
   objects.SetSelIndex(0);
-  doc->DeleteItem(1, 3);
-  EXPECT_EQ(Lines(objects), DocLines(*doc, 1));
+  doc->DeleteItem(RecordKind::Objects, 3);
+  EXPECT_EQ(Lines(objects), DocLines(*doc, RecordKind::Objects));
   EXPECT_EQ(objects.GetSelIndex(), 1);
 }
 
@@ -466,9 +470,9 @@ TEST_F(ListViewTest, DeletingTheSelectedLineSelectsOneOfItsNeighbours) {
   const std::vector<std::string> names = {"1: a", "1: b", "1: c", "1: d"};
   for (int selected = 0; selected < 4; ++selected) {
     Load(fourHelps);
-    TAreaListView& helps = View(3);
+    TAreaListView& helps = View(RecordKind::Helps);
     helps.SetSelIndex(selected);
-    doc->DeleteItem(3, selected);
+    doc->DeleteItem(RecordKind::Helps, selected);
     ASSERT_EQ(helps.GetCount(), 3);
     std::string now = helps.GetSelString();
     bool neighbour = (selected > 0 && now == names[static_cast<size_t>(selected - 1)]) ||
@@ -479,7 +483,7 @@ TEST_F(ListViewTest, DeletingTheSelectedLineSelectsOneOfItsNeighbours) {
 
 TEST_F(ListViewTest, LinesKeepTheirBytes) {
   Load("#AREA\t{ 1 50} Bytes~\n#ROOMS\n#1\nCaf\xE9 \x80 \x81 \x9F~\n~\n0 0 0\nS\n#0\n#$\n");
-  TAreaListView& rooms = View(2);
+  TAreaListView& rooms = View(RecordKind::Rooms);
   ASSERT_EQ(rooms.GetCount(), 1);
   EXPECT_EQ(rooms.GetString(0), "#1: Caf\xE9 \x80 \x81 \x9F");
   EXPECT_EQ(rooms.GetItemData(0), 0u);
@@ -491,27 +495,29 @@ TEST_F(ListViewTest, LinesKeepTheirBytes) {
 
 TEST_F(ListViewTest, DeletingAMobileResetReloadsTheResetListsAndTheShopsOnly) {
   std::vector<TAreaListView*> all;
-  for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
-  for (int k : {0, 1, 2, 3}) all[static_cast<size_t>(k)]->SetSelIndex(1);
+  for (int k : kEveryKind) all.push_back(&View(k));
+  const int kept[] = {RecordKind::Mobiles, RecordKind::Objects, RecordKind::Rooms, RecordKind::Helps};
+  const int reloaded[] = {RecordKind::Shops, RecordKind::Resets, RecordKind::MobResets};
+  for (int k : kept) all[static_cast<size_t>(k)]->SetSelIndex(1);
   // A changed keeper, whose line the shops show.
   TMobile merchant(*doc->TheMobiles[1]);
   merchant.short_descr = "the grocer";
   doc->MobileSave(merchant, 1);
-  all[0]->SetSelIndex(1);
-  std::vector<std::vector<std::string>> before;
-  for (int k = 0; k <= 3; ++k) before.push_back(Lines(*all[static_cast<size_t>(k)]));
-  all[6]->SetSelIndex(1);
-  all[5]->SetSelIndex(2);
+  all[RecordKind::Mobiles]->SetSelIndex(1);
+  std::vector<std::vector<std::string>> before(kKindCount);
+  for (int k : kept) before[static_cast<size_t>(k)] = Lines(*all[static_cast<size_t>(k)]);
+  all[RecordKind::MobResets]->SetSelIndex(1);
+  all[RecordKind::Resets]->SetSelIndex(2);
 
-  doc->DeleteItem(6, 0);
-  for (int k = 0; k <= 3; ++k) {
+  doc->DeleteItem(RecordKind::MobResets, 0);
+  for (int k : kept) {
     EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), before[static_cast<size_t>(k)]) << k;
     EXPECT_EQ(all[static_cast<size_t>(k)]->GetSelIndex(), 1) << k;
   }
-  for (int k = 4; k <= 6; ++k) EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k)) << k;
-  EXPECT_EQ(all[4]->GetString(0), "#3001: the grocer");
-  EXPECT_EQ(all[6]->GetSelIndex(), 1);
-  EXPECT_EQ(all[5]->GetSelIndex(), 2);
+  for (int k : reloaded) EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k)) << k;
+  EXPECT_EQ(all[RecordKind::Shops]->GetString(0), "#3001: the grocer");
+  EXPECT_EQ(all[RecordKind::MobResets]->GetSelIndex(), 1);
+  EXPECT_EQ(all[RecordKind::Resets]->GetSelIndex(), 2);
 }
 
 TEST_F(ListViewTest, AReloadOnADeleteKeepsTheTopLineInView) {
@@ -521,18 +527,18 @@ TEST_F(ListViewTest, AReloadOnADeleteKeepsTheTopLineInView) {
   for (int i = 0; i < 60; ++i) many += "O 0 3010 100 3001\n";
   text.insert(text.find("S\n\n#SHOPS"), many);
   Load(text);
-  TAreaListView& resets = View(5);
+  TAreaListView& resets = View(RecordKind::Resets);
   resets.GetHandle()->resize(300, 120);
   resets.GetHandle()->show();
   resets.SetTopIndex(30);
   resets.SetSelIndex(35);
   ASSERT_EQ(resets.GetTopIndex(), 30);
-  doc->DeleteItem(3, 0);
+  doc->DeleteItem(RecordKind::Helps, 0);
   EXPECT_EQ(resets.GetSelIndex(), 35);
   EXPECT_EQ(resets.GetTopIndex(), 30);
   // With nothing selected, nothing is selected after the reload either.
   resets.SetSelIndex(-1);
-  doc->DeleteItem(3, 0);
+  doc->DeleteItem(RecordKind::Helps, 0);
   EXPECT_EQ(resets.GetSelIndex(), -1);
 }
 
@@ -551,7 +557,7 @@ int MarkedLines(TAreaListView& view) {
 
 TEST_F(ListViewTest, ANoticeChangesOnlyTheLineItNamesWhateverTheListsLength) {
   std::vector<TAreaListView*> all;
-  for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
+  for (int k : kEveryKind) all.push_back(&View(k));
   for (TAreaListView* v : all) MarkLines(*v);
   // A modification and an append touch their own line; every other stays.
   TMobile guard(*doc->TheMobiles[0]);
@@ -559,34 +565,36 @@ TEST_F(ListViewTest, ANoticeChangesOnlyTheLineItNamesWhateverTheListsLength) {
   doc->MobileSave(guard, 0);
   guard.vnum = 3050;
   doc->MobileSave(guard, -1);
-  EXPECT_EQ(all[0]->GetString(0), "#3000: the old guard");
-  EXPECT_EQ(MarkedLines(*all[0]), all[0]->GetCount() - 1) << "only the new line is new";
+  EXPECT_EQ(all[RecordKind::Mobiles]->GetString(0), "#3000: the old guard");
+  EXPECT_EQ(MarkedLines(*all[RecordKind::Mobiles]), all[RecordKind::Mobiles]->GetCount() - 1)
+      << "only the new line is new";
   // A delete refreshes the lists that name other records in place: their
   // lines read as a reload gives them, without being built again.
-  doc->DeleteItem(0, 0);
-  for (int k = 0; k <= 6; ++k) {
+  doc->DeleteItem(RecordKind::Mobiles, 0);
+  for (int k : kEveryKind) {
     SCOPED_TRACE(k);
     EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k));
-    int untouched = k == 0 ? all[0]->GetCount() - 1 : all[static_cast<size_t>(k)]->GetCount();
+    int untouched =
+        k == RecordKind::Mobiles ? all[RecordKind::Mobiles]->GetCount() - 1 : all[static_cast<size_t>(k)]->GetCount();
     EXPECT_EQ(MarkedLines(*all[static_cast<size_t>(k)]), untouched);
   }
 }
 
 TEST_F(ListViewTest, RenumberingRebuildsEveryListWithTheFirstLineSelected) {
   std::vector<TAreaListView*> all;
-  for (int k = 0; k <= 6; ++k) all.push_back(&View(k));
+  for (int k : kEveryKind) all.push_back(&View(k));
   for (TAreaListView* v : all) v->SetSelIndex(1);
   ASSERT_TRUE(doc->Renumber(100));
-  for (int k = 0; k <= 6; ++k) {
+  for (int k : kEveryKind) {
     EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k)) << k;
     EXPECT_EQ(all[static_cast<size_t>(k)]->GetSelIndex(), 0) << k;
   }
-  EXPECT_EQ(all[2]->GetString(0), "#100: The Hall");
+  EXPECT_EQ(all[RecordKind::Rooms]->GetString(0), "#100: The Hall");
 }
 
 TEST_F(ListViewTest, TheViewKnowsItsOwnWindow) {
-  TAreaListView& rooms = View(2);
-  TAreaListView& helps = View(3);
+  TAreaListView& rooms = View(RecordKind::Rooms);
+  TAreaListView& helps = View(RecordKind::Helps);
   TWindowNotice mine(&rooms);
   EXPECT_TRUE(rooms.Notify(vnIsWindow, &mine));
   EXPECT_FALSE(helps.Notify(vnIsWindow, &mine));
@@ -612,7 +620,7 @@ TEST_F(ListViewTest, AViewWhoseWindowCannotBeMadeSaysSoAndStaysEmpty) {
 TEST_F(ListViewTest, AViewClosesFreelyBesideAnotherButTheLastAsksToSaveAChangedArea) {
   TDocManager manager(dmMDI);
   doc->SetDocManager(&manager);
-  TAreaListView& rooms = View(2);
+  TAreaListView& rooms = View(RecordKind::Rooms);
   doc->SetDirty();
   {
     THelpListView helps(*doc);
@@ -632,7 +640,7 @@ TEST_F(ListViewTest, AnAreaOfThirtyTwoThousandRoomsFillsItsList) {
   for (int vnum = 1; vnum <= 32767; ++vnum) text += "#" + std::to_string(vnum) + "\nA room~\n~\n0 0 0\nS\n";
   text += "#0\n#$\n";
   Load(text);
-  TAreaListView& rooms = View(2);
+  TAreaListView& rooms = View(RecordKind::Rooms);
   ASSERT_EQ(rooms.GetCount(), 32767);
   EXPECT_EQ(rooms.GetString(32766), "#32767: A room");
   EXPECT_EQ(rooms.GetSelIndex(), 0);

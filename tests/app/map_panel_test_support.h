@@ -50,7 +50,7 @@ class AreaViewTest : public ::testing::Test {
   // Registers a room editor that records each request and runs `action`.
   void FakeRoomEditor(std::function<void(TAreaDocument&, int, TRoom*)> action = {}) {
     roomEditor = std::make_unique<TEditorRegistration>(
-        2, [this, action](TAreaDocument& d, int nWhich, int index, TMercObj* record) {
+        RecordKind::Rooms, [this, action](TAreaDocument& d, int nWhich, int index, TMercObj* record) {
           auto* room = dynamic_cast<TRoom*>(record);
           edits.push_back({nWhich, index, room ? room->vnum : 0});
           if (action) action(d, index, room);

@@ -341,7 +341,7 @@ TEST_F(MapViewTest, ClickingANeighboursCellWalksThereAndTheCentreEditsTheRoom) {
   EXPECT_TRUE(edits.empty());
   map->EvLButtonDown(0, {110, 100});
   map->EvLButtonDown(0, {189, 159});
-  EXPECT_EQ(edits, (std::vector<EditRequest>{{2, 0, 3001}, {2, 0, 3001}}));
+  EXPECT_EQ(edits, (std::vector<EditRequest>{{RecordKind::Rooms, 0, 3001}, {RecordKind::Rooms, 0, 3001}}));
   EXPECT_EQ(Beeps(), 0u);
 }
 
@@ -357,7 +357,7 @@ TEST_F(MapViewTest, AClickOnTheWindowWalksAndRedrawsTheMap) {
 TEST_F(MapViewTest, ARoomThatLeftTheDocumentBeepsInsteadOfEditingOrCopying) {
   FakeRoomEditor();
   Show();
-  doc->TakeOutOfList(2, 0);  // the hall leaves, no notice
+  doc->TakeOutOfList(RecordKind::Rooms, 0);  // the hall leaves, no notice
   map->EvLButtonDown(0, {150, 130});
   map->Dispatch(kEditItem);
   map->Dispatch(CM_EDITCOPY);
@@ -394,7 +394,7 @@ TEST_F(MapViewTest, TheRoomListShowsEveryRoomAndChoosesTheCurrentRoom) {
   // A double click: its first click makes the room current, then it is edited.
   SendClick(list->viewport(), list->visualItemRect(list->item(1)).center(), true);
   EXPECT_EQ(CurrentVnum(), 3002);
-  EXPECT_EQ(edits, (std::vector<EditRequest>{{2, 1, 3002}}));
+  EXPECT_EQ(edits, (std::vector<EditRequest>{{RecordKind::Rooms, 1, 3002}}));
 }
 
 TEST_F(MapViewTest, AListChangeToNoRoomBeeps) {
@@ -423,7 +423,7 @@ TEST_F(MapViewTest, EditItemAddAndCopyAreAlwaysAvailable) {
 
   map->EvLButtonDown(0, {150, 50});  // to the yard
   map->Dispatch(kEditItem);
-  EXPECT_EQ(edits.back(), (EditRequest{2, 1, 3002}));
+  EXPECT_EQ(edits.back(), (EditRequest{RecordKind::Rooms, 1, 3002}));
   map->Dispatch(CM_EDITCOPY);
   EXPECT_EQ(boxes().clipboard.substr(0, 7), "#3002\r\n");
   // Add edits a new room; stored, it joins the list, which returns to line 0,
@@ -474,18 +474,18 @@ TEST_F(MapViewTest, DeletingTheCurrentRoomMovesTheMapToTheFirstRoom) {
   map->EvLButtonDown(0, {150, 50});  // to the yard
   // Another room goes: the yard stays.
   boxes().AnswerBox(IDYES, warning);
-  ASSERT_TRUE(doc->DeleteItem(2, 2));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Rooms, 2));
   EXPECT_EQ(CurrentVnum(), 3002);
   EXPECT_EQ(ListLines(), (std::vector<std::string>{"#3001: The Hall", "#3002: The Yard"}));
   Pump();
   EXPECT_EQ(Painted(), TRect(0, 0, 640, 300));
   // The yard goes: the hall, now first, is current.
   boxes().AnswerBox(IDYES, warning);
-  ASSERT_TRUE(doc->DeleteItem(2, 1));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Rooms, 1));
   EXPECT_EQ(CurrentVnum(), 3001);
   // The last room goes: an empty map, clicks do nothing, Add still adds.
   boxes().AnswerBox(IDYES, warning);
-  ASSERT_TRUE(doc->DeleteItem(2, 0));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Rooms, 0));
   EXPECT_EQ(map->GetCurrentRoom(), nullptr);
   EXPECT_TRUE(ListLines().empty());
   EXPECT_TRUE(Draw()->Calls().empty());
@@ -495,7 +495,7 @@ TEST_F(MapViewTest, DeletingTheCurrentRoomMovesTheMapToTheFirstRoom) {
   EXPECT_EQ(Beeps(), 0u);
   map->Dispatch(CM_EDITADD);
   ASSERT_EQ(edits.size(), 1u);
-  EXPECT_EQ(edits[0].nWhich, 2);
+  EXPECT_EQ(edits[0].nWhich, RecordKind::Rooms);
   EXPECT_EQ(edits[0].index, -1);
 }
 

@@ -112,8 +112,9 @@ TEST_F(DeathLog, RemovedRecordsStayAliveUntilTheDocumentGoes) {
       int nWhich;
       int index;
       const char* tag;
-    } cases[] = {{0, 1, "mobile 2"}, {1, 0, "object"}, {2, 0, "room"},
-                 {3, 0, "help"},     {4, 0, "shop"},   {5, 0, "comment"}};
+    } cases[] = {{RecordKind::Mobiles, 1, "mobile 2"}, {RecordKind::Objects, 0, "object"},
+                 {RecordKind::Rooms, 0, "room"},       {RecordKind::Helps, 0, "help"},
+                 {RecordKind::Shops, 0, "shop"},       {RecordKind::Resets, 0, "comment"}};
     for (const Case& c : cases) {
       TMercObj* removed = doc.TakeOutOfList(c.nWhich, c.index);
       ASSERT_NE(removed, nullptr) << c.nWhich;
@@ -128,10 +129,10 @@ TEST_F(DeathLog, RemovedRecordsStayAliveUntilTheDocumentGoes) {
 
     // The mobile-reset list only refers: its entry leaves it alone, and the
     // M line stays in the reset list until it is taken out there too.
-    EXPECT_EQ(doc.TakeOutOfList(6, 0), mobReset);
+    EXPECT_EQ(doc.TakeOutOfList(RecordKind::MobResets, 0), mobReset);
     EXPECT_TRUE(doc.TheMobResets.empty());
     EXPECT_EQ(doc.RemovedCount(), 6u);
-    EXPECT_EQ(doc.TakeOutOfList(5, 0), mobReset);
+    EXPECT_EQ(doc.TakeOutOfList(RecordKind::Resets, 0), mobReset);
     EXPECT_EQ(doc.RemovedCount(), 7u);
     EXPECT_TRUE(deaths.empty());
   }
@@ -146,7 +147,7 @@ TEST_F(DeathLog, MobileResetTakenOutOfTheResetListFirstIsFreedOnce) {
     auto* mobReset = new Noted<TMobReset>(&doc, "M line");
     doc.TheResets.push_back(mobReset);
     doc.TheMobResets.push_back(mobReset);
-    EXPECT_EQ(doc.TakeOutOfList(5, 0), mobReset);
+    EXPECT_EQ(doc.TakeOutOfList(RecordKind::Resets, 0), mobReset);
     EXPECT_EQ(doc.TheMobResets.size(), 1u);  // still listed as a mobile reset
   }
   EXPECT_EQ(deaths, (std::vector<std::string>{"M line"}));
@@ -158,7 +159,8 @@ TEST(AreaDocument, TakingOutOfAListOutsideItGivesNothing) {
   struct Case {
     int nWhich;
     int index;
-  } cases[] = {{2, 1}, {2, -1}, {0, 0}, {6, 0}, {7, 0}, {-1, 0}};
+  } cases[] = {{RecordKind::Rooms, 1}, {RecordKind::Rooms, -1}, {RecordKind::Mobiles, 0},
+               {RecordKind::MobResets, 0}, {7, 0}, {-1, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(doc.TakeOutOfList(c.nWhich, c.index), nullptr) << c.nWhich << " " << c.index;
   EXPECT_EQ(doc.TheRooms.size(), 1u);
@@ -215,22 +217,22 @@ TEST_F(LookupFixture, ARecordTakenOutIsNoLongerFoundAndTheNextOneIs) {
   TObject* first = AddObject(3100);
   TObject* second = AddObject(3100);
   EXPECT_EQ(doc.get_obj_index(3100), first);
-  EXPECT_EQ(doc.TakeOutOfList(1, 0), first);
+  EXPECT_EQ(doc.TakeOutOfList(RecordKind::Objects, 0), first);
   EXPECT_EQ(doc.get_obj_index(3100), second);
   // Taken out and another appended in its place before any look-up.
-  EXPECT_EQ(doc.TakeOutOfList(1, 0), second);
+  EXPECT_EQ(doc.TakeOutOfList(RecordKind::Objects, 0), second);
   TObject* third = AddObject(3101);
   EXPECT_EQ(doc.get_obj_index(3100), nullptr);
   EXPECT_EQ(doc.get_obj_index(3101), third);
 
   TRoom* room = AddRoom(1);
   EXPECT_EQ(doc.get_room_index(1), room);
-  doc.TakeOutOfList(2, 0);
+  doc.TakeOutOfList(RecordKind::Rooms, 0);
   AddRoom(2);
   EXPECT_EQ(doc.get_room_index(1), nullptr);
   TMobile* mob = AddMobile(7);
   EXPECT_EQ(doc.get_mob_index(7), mob);
-  doc.TakeOutOfList(0, 0);
+  doc.TakeOutOfList(RecordKind::Mobiles, 0);
   AddMobile(8);
   EXPECT_EQ(doc.get_mob_index(7), nullptr);
 }

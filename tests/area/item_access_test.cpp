@@ -31,15 +31,15 @@ TEST_F(ItemAccess, GetItemWritesTheListLineOfEveryKind) {
     const char* line;
   };
   const Case cases[] = {
-      {0, 0, "#3000: the guard"},
-      {0, 1, "#3001: the merchant"},
-      {1, 2, "#3012: a chest"},
-      {2, 0, "#3001: The Hall"},
-      {3, 1, "5: GUARD"},
-      {4, 0, "#3001: the merchant"},
-      {5, kChestO, "#3012: a chest to #3002: The Yard"},
-      {5, kCommentLine, " a comment"},
-      {6, 2, "#3099: ??? to #3003: The Cellar (1)"},
+      {RecordKind::Mobiles, 0, "#3000: the guard"},
+      {RecordKind::Mobiles, 1, "#3001: the merchant"},
+      {RecordKind::Objects, 2, "#3012: a chest"},
+      {RecordKind::Rooms, 0, "#3001: The Hall"},
+      {RecordKind::Helps, 1, "5: GUARD"},
+      {RecordKind::Shops, 0, "#3001: the merchant"},
+      {RecordKind::Resets, kChestO, "#3012: a chest to #3002: The Yard"},
+      {RecordKind::Resets, kCommentLine, " a comment"},
+      {RecordKind::MobResets, 2, "#3099: ??? to #3003: The Cellar (1)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -52,7 +52,7 @@ TEST_F(ItemAccess, GetItemWritesTheListLineOfEveryKind) {
 }
 
 TEST_F(ItemAccess, GetItemOutsideTheListGivesNullAndLeavesTheBuffer) {
-  for (int kind = 0; kind <= 6; ++kind) {
+  for (int kind : kEveryKind) {
     SCOPED_TRACE(kind);
     for (int index : {-1, static_cast<int>(ListSize(*doc, kind)), 1 << 30}) {
       char buffer[16] = "untouched";
@@ -64,7 +64,7 @@ TEST_F(ItemAccess, GetItemOutsideTheListGivesNullAndLeavesTheBuffer) {
 
 TEST_F(ItemAccess, GetItemCutsTheLineToTheBuffer) {
   char buffer[6];
-  ASSERT_NE(doc->GetItem(2, 0, buffer, sizeof buffer), nullptr);
+  ASSERT_NE(doc->GetItem(RecordKind::Rooms, 0, buffer, sizeof buffer), nullptr);
   EXPECT_STREQ(buffer, "#3001");
 }
 

@@ -28,7 +28,8 @@ TEST_F(ItemDelete, PlainKindsLeaveTheirListAndNothingElse) {
     int kind;
     int index;
   };
-  const Case cases[] = {{0, 1}, {1, 0}, {3, 1}, {4, 0}};
+  const Case cases[] = {
+      {RecordKind::Mobiles, 1}, {RecordKind::Objects, 0}, {RecordKind::Helps, 1}, {RecordKind::Shops, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     doc->SetDirty(false);
@@ -52,13 +53,13 @@ TEST_F(ItemDelete, PlainKindsLeaveTheirListAndNothingElse) {
 TEST_F(ItemDelete, AKeepersShopLinkStillReadsTheRemovedShop) {
   const TShopData* shop = doc->TheShops[0];
   ASSERT_EQ(static_cast<const TShopData*>(Mobile(3001)->pShop), shop);
-  ASSERT_TRUE(doc->DeleteItem(4, 0));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Shops, 0));
   EXPECT_EQ(Mobile(3001)->pShop->keeper, 3001);
   EXPECT_EQ(doc->GetShopIndexFromMobileVNum(3001), -1);
 }
 
 TEST_F(ItemDelete, IndexesOutsideTheListsDeleteNothing) {
-  for (int kind = 0; kind <= 6; ++kind) {
+  for (int kind : kEveryKind) {
     for (int index : {-1, static_cast<int>(ListSize(*doc, kind)), 1 << 30}) {
       SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(index));
       EXPECT_FALSE(doc->DeleteItem(kind, index));
@@ -74,7 +75,7 @@ TEST_F(ItemDelete, ARoomWithMobilesAsksAndNoChangesNothing) {
   area.services.AnswerBox(IDNO,
                           "Warning:  Editor will not automatically delete mobiles reset to this room.  Continue?",
                           "ARVEL");
-  EXPECT_FALSE(doc->DeleteItem(2, 0));
+  EXPECT_FALSE(doc->DeleteItem(RecordKind::Rooms, 0));
   auto boxes = area.services.CallsOf(TScriptedServices::Kind::MessageBox);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].flags, MB_YESNO | MB_ICONQUESTION);
@@ -87,7 +88,7 @@ TEST_F(ItemDelete, ARoomWithMobilesAsksAndNoChangesNothing) {
 TEST_F(ItemDelete, ADeletedRoomClosesEveryExitLeadingToIt) {
   area.services.AnswerBox(IDYES);
   TRoom* hall = Room(3001);
-  ASSERT_TRUE(doc->DeleteItem(2, 0));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Rooms, 0));
   EXPECT_EQ(view->Log(), (Log{"delete 2 0"}));
   EXPECT_EQ(view->seen[0].pObj, hall);
   EXPECT_EQ(Room(3002)->is_exit[2], 0);
@@ -107,9 +108,9 @@ TEST_F(ItemDelete, ADeletedRoomClosesEveryExitLeadingToIt) {
 
 TEST_F(ItemDelete, ARoomWithoutMobilesGoesWithoutAQuestionAndClosesItsOwnExits) {
   TRoom* yard = Room(3002);
-  ASSERT_TRUE(doc->DeleteItem(6, 1));  // the merchant leaves the yard
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::MobResets, 1));  // the merchant leaves the yard
   view->Clear();
-  ASSERT_TRUE(doc->DeleteItem(2, 1));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Rooms, 1));
   EXPECT_EQ(view->Log(), (Log{"delete 2 1"}));
   EXPECT_EQ(yard->is_exit[5], 0) << "its own exit to itself";
   EXPECT_EQ(yard->is_exit[2], 1);
@@ -119,7 +120,7 @@ TEST_F(ItemDelete, ARoomWithoutMobilesGoesWithoutAQuestionAndClosesItsOwnExits) 
 TEST_F(ItemDelete, AMobileResetGoesWithItsLinesInOrder) {
   TMobReset* guard = doc->TheMobResets[0];
   std::vector<const TMercObj*> lines = {guard->Wields[0], guard->Wields[1], guard->Inventory[0]};
-  ASSERT_TRUE(doc->DeleteItem(6, 0));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::MobResets, 0));
   EXPECT_EQ(view->Log(), (Log{"delete 5 1", "delete 5 1", "delete 5 1", "delete 5 0", "delete 6 0"}));
   EXPECT_EQ(view->seen[0].pObj, lines[0]);
   EXPECT_EQ(view->seen[1].pObj, lines[1]);
@@ -137,7 +138,7 @@ TEST_F(ItemDelete, AMobileResetGoesWithItsLinesInOrder) {
 
 TEST_F(ItemDelete, AnMLineDeletedAsAResetLineTakesItsMobileResetAlong) {
   TMobReset* merchant = doc->TheMobResets[1];
-  ASSERT_TRUE(doc->DeleteItem(5, kMerchantM));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Resets, kMerchantM));
   EXPECT_EQ(view->Log(), (Log{"delete 5 10", "delete 5 10", "delete 6 1", "delete 5 9"}));
   EXPECT_EQ(view->seen[2].pObj, merchant);
   EXPECT_EQ(view->seen[3].pObj, merchant);
@@ -153,7 +154,7 @@ TEST_F(ItemDelete, AnMLineDeletedAsAResetLineTakesItsMobileResetAlong) {
 TEST_F(ItemDelete, AnEquipmentLineLeavesItsMobileReset) {
   TMobReset* guard = doc->TheMobResets[0];
   TReset* shield = guard->Wields[1];
-  ASSERT_TRUE(doc->DeleteItem(5, kGuardShield));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Resets, kGuardShield));
   EXPECT_EQ(view->Log(), (Log{"delete 5 2"}));
   EXPECT_EQ(guard->Wields.size(), 1u);
   EXPECT_FALSE(Holds(guard->Wields, shield));
@@ -183,7 +184,7 @@ TEST_F(ItemDelete, AResetLineLeavesEveryPlaceThatNamedIt) {
         line = r;
     ASSERT_NE(line, nullptr);
     int index = doc->GetIndexFromReset(line);
-    ASSERT_TRUE(doc->DeleteItem(5, index));
+    ASSERT_TRUE(doc->DeleteItem(RecordKind::Resets, index));
     EXPECT_EQ(view->Log(), (Log{"delete 5 " + std::to_string(index)}));
     EXPECT_EQ(view->seen[0].pObj, line);
   }
@@ -196,8 +197,8 @@ TEST_F(ItemDelete, AResetLineLeavesEveryPlaceThatNamedIt) {
 }
 
 TEST_F(ItemDelete, AContainedObjectAndACommentLeaveOnlyTheirList) {
-  ASSERT_TRUE(doc->DeleteItem(5, kCommentLine));
-  ASSERT_TRUE(doc->DeleteItem(5, kSwordInChestP));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Resets, kCommentLine));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Resets, kSwordInChestP));
   EXPECT_EQ(view->Log(), (Log{"delete 5 8", "delete 5 5"}));
   EXPECT_EQ(doc->TheResets.size(), 11u);
   EXPECT_EQ(doc->TheMobResets.size(), 3u);
@@ -206,9 +207,9 @@ TEST_F(ItemDelete, AContainedObjectAndACommentLeaveOnlyTheirList) {
 TEST_F(ItemDelete, EveryDeletedRecordStaysAliveWithTheDocument) {
   size_t removed = doc->RemovedCount();
   area.services.AnswerBox(IDYES);
-  ASSERT_TRUE(doc->DeleteItem(2, 0));
-  ASSERT_TRUE(doc->DeleteItem(6, 0));
-  ASSERT_TRUE(doc->DeleteItem(1, 0));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Rooms, 0));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::MobResets, 0));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Objects, 0));
   // The room, the mobile reset with its three lines, the object.
   EXPECT_EQ(doc->RemovedCount(), removed + 6);
   for (const CheckingView::Seen& s : view->seen) {

@@ -12,6 +12,11 @@ namespace {
 
 using namespace arvel::test;
 
+// The kinds whose editor gets a record made for it, and destroyed after it
+// (a new room the room editor keeps or discards itself).
+constexpr int kKindsMadeForTheEditor[] = {RecordKind::Mobiles, RecordKind::Objects, RecordKind::Helps,
+                                          RecordKind::Shops, RecordKind::MobResets};
+
 // What a fake editor was called with.
 struct Call {
   TAreaDocument* doc;
@@ -31,7 +36,8 @@ class ItemEdit : public ItemArea {
   // Registers, for every kind with an editor, a fake that notes its call
   // and then does `act`.
   void RegisterAll(std::function<void(TAreaDocument&, int, int, TMercObj*)> act = {}) {
-    for (int kind : {0, 1, 2, 3, 4, 6}) {
+    for (int kind : {RecordKind::Mobiles, RecordKind::Objects, RecordKind::Rooms, RecordKind::Helps, RecordKind::Shops,
+                     RecordKind::MobResets}) {
       registrations.push_back(std::make_unique<TEditorRegistration>(
           kind, [this, act](TAreaDocument& d, int k, int i, TMercObj* r) {
             calls.push_back({&d, k, i, r, r ? r->AreaDoc : nullptr});
@@ -51,7 +57,8 @@ TEST_F(ItemEdit, AStoredRecordIsHandedToItsKindsEditor) {
     int kind;
     int index;
   };
-  for (const Case& c : {Case{0, 1}, Case{1, 3}, Case{2, 2}, Case{3, 0}, Case{4, 0}, Case{6, 2}}) {
+  for (const Case& c : {Case{RecordKind::Mobiles, 1}, Case{RecordKind::Objects, 3}, Case{RecordKind::Rooms, 2},
+                        Case{RecordKind::Helps, 0}, Case{RecordKind::Shops, 0}, Case{RecordKind::MobResets, 2}}) {
     SCOPED_TRACE(c.kind);
     calls.clear();
     doc->EditItem(c.kind, c.index);
@@ -67,7 +74,7 @@ TEST_F(ItemEdit, AStoredRecordIsHandedToItsKindsEditor) {
 
 TEST_F(ItemEdit, ANewRecordIsMadeForTheEditorAndGoesWithIt) {
   RegisterAll();
-  for (int kind : {0, 1, 3, 4, 6}) {
+  for (int kind : kKindsMadeForTheEditor) {
     SCOPED_TRACE(kind);
     calls.clear();
     doc->EditItem(kind, -1);
@@ -84,17 +91,17 @@ TEST_F(ItemEdit, ANewRecordIsMadeForTheEditorAndGoesWithIt) {
 TEST_F(ItemEdit, AnEditorStoresItsNewRecordAsACopy) {
   RegisterAll([](TAreaDocument& d, int kind, int index, TMercObj* record) {
     switch (kind) {
-      case 0: {
+      case RecordKind::Mobiles: {
         auto* mobile = static_cast<TMobile*>(record);
         EXPECT_EQ(mobile->short_descr, "the mob");
         EXPECT_EQ(mobile->vnum, 3002);
         d.MobileSave(*mobile, index);
         break;
       }
-      case 1: d.ObjectSave(*static_cast<TObject*>(record), index); break;
-      case 3: d.HelpSave(*static_cast<THelpData*>(record), index); break;
-      case 4: d.ShopSave(*static_cast<TShopData*>(record), index); break;
-      case 6: {
+      case RecordKind::Objects: d.ObjectSave(*static_cast<TObject*>(record), index); break;
+      case RecordKind::Helps: d.HelpSave(*static_cast<THelpData*>(record), index); break;
+      case RecordKind::Shops: d.ShopSave(*static_cast<TShopData*>(record), index); break;
+      case RecordKind::MobResets: {
         auto* reset = static_cast<TMobReset*>(record);
         EXPECT_EQ(reset->arg2, 1);
         reset->arg1 = 3000;
@@ -104,7 +111,7 @@ TEST_F(ItemEdit, AnEditorStoresItsNewRecordAsACopy) {
       }
     }
   });
-  for (int kind : {0, 1, 3, 4, 6}) doc->EditItem(kind, -1);
+  for (int kind : kKindsMadeForTheEditor) doc->EditItem(kind, -1);
   EXPECT_EQ(view->Log(), (Log{"append 0 2", "append 1 4", "append 3 2", "append 4 1", "append 5 13",
                               "append 6 3", "append 5 14"}));
   EXPECT_EQ(doc->TheMobiles[2]->vnum, 3002);
@@ -120,7 +127,7 @@ TEST_F(ItemEdit, ANewRoomStoredByItsEditorIsThatVeryRoom) {
     work.name = "The Tower";
     EXPECT_EQ(d.RoomSave(work, index), room);
   });
-  doc->EditItem(2, -1);
+  doc->EditItem(RecordKind::Rooms, -1);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(doc->TheRooms.back(), calls[0].record);
   EXPECT_EQ(doc->TheRooms.back()->name, "The Tower");
@@ -131,13 +138,13 @@ TEST_F(ItemEdit, ANewRoomTheEditorDiscardsOrLeavesLeavesNothingPending) {
   RegisterAll([](TAreaDocument&, int, int, TMercObj* record) {
     TAreaDocument::DiscardNewRoom(static_cast<TRoom*>(record));
   });
-  doc->EditItem(2, -1);
+  doc->EditItem(RecordKind::Rooms, -1);
   EXPECT_EQ(TAreaDocument::BeingAdded, nullptr);
   registrations.clear();
 
   // An editor that neither stores nor discards it.
   RegisterAll();
-  doc->EditItem(2, -1);
+  doc->EditItem(RecordKind::Rooms, -1);
   EXPECT_EQ(TAreaDocument::BeingAdded, nullptr);
   EXPECT_EQ(doc->TheRooms.size(), 3u);
   EXPECT_TRUE(view->Log().empty());
@@ -152,20 +159,21 @@ TEST_F(ItemEdit, AnEditorMayMakeAndStoreFurtherRooms) {
     EXPECT_EQ(next->vnum, 3005);
     TAreaDocument::DiscardNewRoom(next);
   });
-  doc->EditItem(2, -1);
+  doc->EditItem(RecordKind::Rooms, -1);
   EXPECT_EQ(doc->TheRooms.size(), 4u);
   EXPECT_EQ(doc->TheRooms[3]->vnum, 3004);
 }
 
 TEST_F(ItemEdit, ResetLinesHaveNoEditor) {
   RegisterAll();
-  registrations.push_back(std::make_unique<TEditorRegistration>(5, [](TAreaDocument&, int, int, TMercObj*) {
-    ADD_FAILURE() << "reset lines are not edited";
-    return IDOK;
-  }));
+  registrations.push_back(
+      std::make_unique<TEditorRegistration>(RecordKind::Resets, [](TAreaDocument&, int, int, TMercObj*) {
+        ADD_FAILURE() << "reset lines are not edited";
+        return IDOK;
+      }));
   for (int index : {0, -1}) {
     area.services.AnswerBox(IDOK, "Sorry, Reset editing is not ready.", "Arvel");
-    doc->EditItem(5, index);
+    doc->EditItem(RecordKind::Resets, index);
     EXPECT_EQ(area.services.CallsOf(TScriptedServices::Kind::MessageBox).back().flags, MB_OK);
   }
   EXPECT_TRUE(calls.empty());
@@ -175,48 +183,48 @@ TEST_F(ItemEdit, NothingIsEditedOutsideTheLists) {
   RegisterAll();
   doc->EditItem(7, 0);
   doc->EditItem(-1, 0);
-  doc->EditItem(0, 2);
-  doc->EditItem(6, 3);
-  doc->EditItem(2, 100);
+  doc->EditItem(RecordKind::Mobiles, 2);
+  doc->EditItem(RecordKind::MobResets, 3);
+  doc->EditItem(RecordKind::Rooms, 100);
   EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(ItemEdit, WithoutARegisteredEditorNothingHappens) {
-  doc->EditItem(0, 0);
-  doc->EditItem(0, -1);
-  doc->EditItem(2, -1);
+  doc->EditItem(RecordKind::Mobiles, 0);
+  doc->EditItem(RecordKind::Mobiles, -1);
+  doc->EditItem(RecordKind::Rooms, -1);
   EXPECT_TRUE(view->Log().empty());
   EXPECT_EQ(doc->TheMobiles.size(), 2u);
 }
 
 TEST_F(ItemEdit, ARegistrationPutsBackTheEditorItReplaced) {
   int outer = 0, inner = 0;
-  TEditorRegistration first(3, [&](TAreaDocument&, int, int, TMercObj*) { return ++outer; });
+  TEditorRegistration first(RecordKind::Helps, [&](TAreaDocument&, int, int, TMercObj*) { return ++outer; });
   {
-    TEditorRegistration second(3, [&](TAreaDocument&, int, int, TMercObj*) { return ++inner; });
-    doc->EditItem(3, 0);
+    TEditorRegistration second(RecordKind::Helps, [&](TAreaDocument&, int, int, TMercObj*) { return ++inner; });
+    doc->EditItem(RecordKind::Helps, 0);
   }
-  doc->EditItem(3, 0);
+  doc->EditItem(RecordKind::Helps, 0);
   EXPECT_EQ(inner, 1);
   EXPECT_EQ(outer, 1);
-  UnregisterEditor(3);
-  EXPECT_EQ(FindEditor(3), nullptr);
+  UnregisterEditor(RecordKind::Helps);
+  EXPECT_EQ(FindEditor(RecordKind::Helps), nullptr);
 }
 
 TEST(ItemEditNewArea, ANewAreaIsOpenedFirstAndCancelEditsNothing) {
   TAreaApp app(TAreaApp::MercMode);
   ScriptedServices services;
   int edits = 0;
-  TEditorRegistration editor(0, [&](TAreaDocument&, int, int, TMercObj* record) {
+  TEditorRegistration editor(RecordKind::Mobiles, [&](TAreaDocument&, int, int, TMercObj* record) {
     EXPECT_EQ(static_cast<TMobile*>(record)->vnum, 4000);
     return ++edits;
   });
   TAreaDocument doc;
   services.AnswerInput(IDCANCEL, "", "Enter beginning VNUM");
-  doc.EditItem(0, -1);
+  doc.EditItem(RecordKind::Mobiles, -1);
   EXPECT_EQ(edits, 0);
   services.AnswerInput(IDOK, "4000", "Enter beginning VNUM");
-  doc.EditItem(0, -1);
+  doc.EditItem(RecordKind::Mobiles, -1);
   EXPECT_EQ(edits, 1);
 }
 
@@ -238,13 +246,14 @@ TEST_F(ItemCopy, EachKindPutsItsAreaFileText) {
     std::string text;
   };
   const Case cases[] = {
-      {0, 0, Written([&](TByteOutStream& os) { doc->WriteMobile(doc->TheMobiles[0], os); })},
-      {1, 2, Written([&](TByteOutStream& os) { doc->WriteObject(doc->TheObjects[2], os); })},
-      {2, 0, Written([&](TByteOutStream& os) { doc->WriteRoom(doc->TheRooms[0], os); })},
-      {4, 0, "3001 0 0 0 0 0 120 80 0 23\t; the merchant\r\n"},
-      {5, kChestO, "O 1 3012 100 3002\r\n"},
-      {5, kGuardM, "M 1 3000 1 3001\tthe guard\r\nE 1 3010 100 16\r\nE 1 3013 100 11\r\nG 1 3011 100\r\n"},
-      {6, 1, "M 1 3001 1 3002\r\nG 1 3011 100\r\nC 1 1 2\r\n"},
+      {RecordKind::Mobiles, 0, Written([&](TByteOutStream& os) { doc->WriteMobile(doc->TheMobiles[0], os); })},
+      {RecordKind::Objects, 2, Written([&](TByteOutStream& os) { doc->WriteObject(doc->TheObjects[2], os); })},
+      {RecordKind::Rooms, 0, Written([&](TByteOutStream& os) { doc->WriteRoom(doc->TheRooms[0], os); })},
+      {RecordKind::Shops, 0, "3001 0 0 0 0 0 120 80 0 23\t; the merchant\r\n"},
+      {RecordKind::Resets, kChestO, "O 1 3012 100 3002\r\n"},
+      {RecordKind::Resets, kGuardM,
+       "M 1 3000 1 3001\tthe guard\r\nE 1 3010 100 16\r\nE 1 3013 100 11\r\nG 1 3011 100\r\n"},
+      {RecordKind::MobResets, 1, "M 1 3001 1 3002\r\nG 1 3011 100\r\nC 1 1 2\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -257,7 +266,7 @@ TEST_F(ItemCopy, EachKindPutsItsAreaFileText) {
 }
 
 TEST_F(ItemCopy, ARoomsTextIsItsFileText) {
-  ASSERT_TRUE(doc->CopyItem(2, 0));
+  ASSERT_TRUE(doc->CopyItem(RecordKind::Rooms, 0));
   EXPECT_EQ(area.services.clipboard,
             "#3001\r\nThe Hall~\r\nA big hall.\r\n~\r\n30 0 0\r\nD0\r\nNorth is the yard.\r\n~\r\ndoor~\r\n1 3011 "
             "3002\r\nD1\r\nEast leaves the area.\r\n~\r\n~\r\n0 3011 9999\r\nS\r\n");
@@ -265,10 +274,10 @@ TEST_F(ItemCopy, ARoomsTextIsItsFileText) {
 
 TEST_F(ItemCopy, HelpsAndLinesOutsideTheListsCopyNothing) {
   area.services.clipboard = "before";
-  EXPECT_FALSE(doc->CopyItem(3, 0));
-  EXPECT_FALSE(doc->CopyItem(0, -1));
-  EXPECT_FALSE(doc->CopyItem(0, 2));
-  EXPECT_FALSE(doc->CopyItem(5, 13));
+  EXPECT_FALSE(doc->CopyItem(RecordKind::Helps, 0));
+  EXPECT_FALSE(doc->CopyItem(RecordKind::Mobiles, -1));
+  EXPECT_FALSE(doc->CopyItem(RecordKind::Mobiles, 2));
+  EXPECT_FALSE(doc->CopyItem(RecordKind::Resets, 13));
   EXPECT_FALSE(doc->CopyItem(7, 0));
   EXPECT_EQ(area.services.clipboard, "before");
   EXPECT_TRUE(area.services.CallsOf(TScriptedServices::Kind::SetClipboard).empty());
@@ -276,14 +285,14 @@ TEST_F(ItemCopy, HelpsAndLinesOutsideTheListsCopyNothing) {
 
 TEST_F(ItemCopy, AnEquipmentLineCopiesAnEmptyTextThatIsNoCopy) {
   area.services.clipboard = "before";
-  EXPECT_FALSE(doc->CopyItem(5, kGuardSword));
+  EXPECT_FALSE(doc->CopyItem(RecordKind::Resets, kGuardSword));
   EXPECT_EQ(area.services.clipboard, "");
 }
 
 TEST_F(ItemCopy, ARefusingClipboardIsNoCopy) {
   area.services.clipboardFails = true;
   area.services.clipboard = "before";
-  EXPECT_FALSE(doc->CopyItem(0, 0));
+  EXPECT_FALSE(doc->CopyItem(RecordKind::Mobiles, 0));
   EXPECT_EQ(area.services.clipboard, "before");
 }
 
@@ -297,7 +306,7 @@ TEST_F(ItemCopy, ALongTextIsCutTo32766Bytes) {
     doc->WriteRoom(&copy, os);
   });
   ASSERT_GT(full.size(), 32766u);
-  ASSERT_TRUE(doc->CopyItem(2, 0));
+  ASSERT_TRUE(doc->CopyItem(RecordKind::Rooms, 0));
   EXPECT_EQ(area.services.clipboard, full.substr(0, 32766));
 }
 
@@ -309,7 +318,7 @@ TEST_F(ItemCopy, AProgramFromAFileWarnsThatItIsInlined) {
   program->MobFile = "guard.prg";
   Mobile(3000)->mobprogs.push_back(program);
   area.services.AnswerBox(IDOK, "Warning: mprog file being inlined", "Arvel");
-  ASSERT_TRUE(doc->CopyItem(0, 0));
+  ASSERT_TRUE(doc->CopyItem(RecordKind::Mobiles, 0));
   EXPECT_NE(area.services.clipboard.find(">greet_prog 100~\r\nsay Hi~\r\n|\r\n"), std::string::npos);
 }
 

@@ -78,10 +78,10 @@ class ItemSequence : public ItemArea {
         break;
       case 5:
       case 6: {
-        int kind = Pick(7);
+        int kind = kEveryKind[Pick(static_cast<int>(kKindCount))];
         int count = static_cast<int>(ListSize(*doc, kind));
         int index = count ? Pick(count + 1) - (Pick(8) == 0 ? 1 : 0) : 0;  // now and then outside
-        if (kind == 2 && index >= 0 && index < count) {
+        if (kind == RecordKind::Rooms && index >= 0 && index < count) {
           int16_t vnum = doc->TheRooms[static_cast<size_t>(index)]->vnum;
           for (const TMobReset* reset : doc->TheMobResets)
             if (reset->arg3 == vnum) {

@@ -71,13 +71,14 @@ const TMercObj* StoreReset(TAreaDocument& doc, int from, bool change, int index)
 // The stored record each table test works on: the second of its list, the
 // door line among the resets, the one shop.
 int IndexFor(const TAreaDocument& doc, int kind) {
-  if (kind == 5) return kDoorD;
+  if (kind == RecordKind::Resets) return kDoorD;
   return ListSize(doc, kind) > 1 ? 1 : 0;
 }
 
 const StoreKind kStores[] = {
-    {"MobileSave", 0, StoreMobile}, {"ObjectSave", 1, StoreObject}, {"RoomSave", 2, StoreRoom},
-    {"HelpSave", 3, StoreHelp},     {"ShopSave", 4, StoreShop},     {"SaveReset", 5, StoreReset},
+    {"MobileSave", RecordKind::Mobiles, StoreMobile}, {"ObjectSave", RecordKind::Objects, StoreObject},
+    {"RoomSave", RecordKind::Rooms, StoreRoom},       {"HelpSave", RecordKind::Helps, StoreHelp},
+    {"ShopSave", RecordKind::Shops, StoreShop},       {"SaveReset", RecordKind::Resets, StoreReset},
 };
 
 TEST_F(ItemStore, AppendingAddsACopyAtTheEndWithItsNotice) {
@@ -85,7 +86,7 @@ TEST_F(ItemStore, AppendingAddsACopyAtTheEndWithItsNotice) {
     SCOPED_TRACE(s.name);
     doc->SetDirty(false);
     view->Clear();
-    const int from = s.kind == 5 ? kDoorD : 0;
+    const int from = s.kind == RecordKind::Resets ? kDoorD : 0;
     const TMercObj* source = ListEntry(*doc, s.kind, static_cast<size_t>(from));
     size_t before = ListSize(*doc, s.kind);
     const TMercObj* result = s.store(*doc, from, false, -1);
@@ -160,7 +161,7 @@ TEST_F(ItemStore, AnIndexPastTheEndStoresNothing) {
     SCOPED_TRACE(s.name);
     view->Clear();
     int past = static_cast<int>(ListSize(*doc, s.kind));
-    const int from = s.kind == 5 ? kDoorD : 0;
+    const int from = s.kind == RecordKind::Resets ? kDoorD : 0;
     EXPECT_EQ(s.store(*doc, from, true, past), nullptr);
     EXPECT_EQ(static_cast<int>(ListSize(*doc, s.kind)), past);
     EXPECT_TRUE(view->Log().empty());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -109,28 +110,33 @@ inline std::string SavedBytes(TAreaDocument& doc) {
   return ReadFile(doc.GetDocPath());
 }
 
+// Every record kind, in order.
+constexpr int kEveryKind[] = {RecordKind::Mobiles, RecordKind::Objects, RecordKind::Rooms,  RecordKind::Helps,
+                              RecordKind::Shops,   RecordKind::Resets,  RecordKind::MobResets};
+constexpr size_t kKindCount = std::size(kEveryKind);
+
 inline size_t ListSize(const TAreaDocument& doc, int nWhich) {
   switch (nWhich) {
-    case 0: return doc.TheMobiles.size();
-    case 1: return doc.TheObjects.size();
-    case 2: return doc.TheRooms.size();
-    case 3: return doc.TheHelps.size();
-    case 4: return doc.TheShops.size();
-    case 5: return doc.TheResets.size();
-    case 6: return doc.TheMobResets.size();
+    case RecordKind::Mobiles: return doc.TheMobiles.size();
+    case RecordKind::Objects: return doc.TheObjects.size();
+    case RecordKind::Rooms: return doc.TheRooms.size();
+    case RecordKind::Helps: return doc.TheHelps.size();
+    case RecordKind::Shops: return doc.TheShops.size();
+    case RecordKind::Resets: return doc.TheResets.size();
+    case RecordKind::MobResets: return doc.TheMobResets.size();
     default: return 0;
   }
 }
 
 inline const TMercObj* ListEntry(const TAreaDocument& doc, int nWhich, size_t i) {
   switch (nWhich) {
-    case 0: return doc.TheMobiles[i];
-    case 1: return doc.TheObjects[i];
-    case 2: return doc.TheRooms[i];
-    case 3: return doc.TheHelps[i];
-    case 4: return doc.TheShops[i];
-    case 5: return doc.TheResets[i];
-    case 6: return doc.TheMobResets[i];
+    case RecordKind::Mobiles: return doc.TheMobiles[i];
+    case RecordKind::Objects: return doc.TheObjects[i];
+    case RecordKind::Rooms: return doc.TheRooms[i];
+    case RecordKind::Helps: return doc.TheHelps[i];
+    case RecordKind::Shops: return doc.TheShops[i];
+    case RecordKind::Resets: return doc.TheResets[i];
+    case RecordKind::MobResets: return doc.TheMobResets[i];
     default: return nullptr;
   }
 }
@@ -221,9 +227,9 @@ class CheckingView : public TView {
     EXPECT_NE(notice, nullptr) << "a change notice without its ChangeNotice";
     if (!notice) return true;
     seen.push_back({event, notice->nWhich, notice->nIndex, notice->pObj, doc_.IsDirty()});
-    EXPECT_GE(notice->nWhich, 0);
-    EXPECT_LE(notice->nWhich, 6);
-    if (notice->nWhich < 0 || notice->nWhich > 6) return true;
+    EXPECT_GE(notice->nWhich, RecordKind::Mobiles);
+    EXPECT_LE(notice->nWhich, RecordKind::MobResets);
+    if (notice->nWhich < RecordKind::Mobiles || notice->nWhich > RecordKind::MobResets) return true;
     auto& picture = pictures_[notice->nWhich];
     size_t index = static_cast<size_t>(notice->nIndex);
     switch (event) {
@@ -273,7 +279,7 @@ class CheckingView : public TView {
 
   // The lists still match the picture (no change went untold).
   void CheckAll() {
-    for (int k = 0; k <= 6; ++k) {
+    for (int k : kEveryKind) {
       ASSERT_EQ(ListOf(doc_, k), pictures_[k]) << "list " << k << " changed without its notice";
       char line[512];
       for (size_t i = 0; i < pictures_[k].size(); ++i)
@@ -286,11 +292,11 @@ class CheckingView : public TView {
 
  private:
   void Reload() {
-    for (int k = 0; k <= 6; ++k) pictures_[k] = ListOf(doc_, k);
+    for (int k : kEveryKind) pictures_[k] = ListOf(doc_, k);
   }
 
   TAreaDocument& doc_;
-  std::vector<const TMercObj*> pictures_[7];
+  std::vector<const TMercObj*> pictures_[kKindCount];
 };
 
 using Log = std::vector<std::string>;

@@ -220,7 +220,7 @@ TEST_F(Renumbering, EveryReferenceInsideTheAreaFollowsAndNothingElseMoves) {
   EXPECT_EQ(doc->TheMobResets[0], doc->TheRooms[0]->MobResets[0]);
   EXPECT_EQ(doc->get_mob_index(100)->spec_fun, "spec_guard");
   char line[512];
-  doc->GetItem(4, 0, line, sizeof line);
+  doc->GetItem(RecordKind::Shops, 0, line, sizeof line);
   EXPECT_STREQ(line, "#101: the merchant");
 }
 
@@ -237,7 +237,7 @@ TEST_F(Renumbering, RandomAndUnknownLinesKeepNumbersThatLookLikeVnums) {
 TEST_F(Renumbering, AnExitStillOnADeletedRoomKeepsItsNumbers) {
   Load(AreaText({RoomText(10, {{0, 20, 30}}), RoomText(20, {})}, {}, {30}));
   TRoom* removed = doc->TheRooms[1];
-  ASSERT_TRUE(doc->DeleteItem(2, 1));
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Rooms, 1));
   // Opened again by hand, the exit leads to the removed room.
   TExit& exit = doc->TheRooms[0]->exit[0];
   doc->TheRooms[0]->is_exit[0] = 1;

@@ -18,7 +18,7 @@ class HelpDialog : public DialogArea {
  protected:
   void Edit(int index, TScriptedDialogs::Script script) {
     dialogs.Expect(THelpDialog::kResId, std::move(script));
-    doc->EditItem(3, index);
+    doc->EditItem(RecordKind::Helps, index);
   }
   DialogEditor editor{3, RegisterHelpEditor};
 };
@@ -42,7 +42,7 @@ TEST_F(HelpDialog, ANewEntryShowsLevelMinusOneAndOkAppendsIt) {
   EXPECT_EQ(view->Log(), Log{"append 3 2"});
   EXPECT_TRUE(doc->IsDirty());
   char line[512];
-  doc->GetItem(3, 2, line, sizeof line);
+  doc->GetItem(RecordKind::Helps, 2, line, sizeof line);
   EXPECT_STREQ(line, "10: MOAT BRIDGE");
 }
 

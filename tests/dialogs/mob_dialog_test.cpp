@@ -65,7 +65,7 @@ class MobDialogBase : public DialogArea {
   }
   void Edit(int index, TScriptedDialogs::Script script) {
     dialogs.Expect(D::kResId, std::move(script));
-    doc->EditItem(0, index);
+    doc->EditItem(RecordKind::Mobiles, index);
   }
   // Chooses the special function of that name.
   static void ChooseSpecial(TDialogUser& user, const std::string& name) {
@@ -648,7 +648,8 @@ TEST_F(StartUpRegistration, OpensTheMobileHelpAndShopEditorsForTheirKinds) {
     int kind;
     TResId resId;
   };
-  for (const Case& c : {Case{0, TMobDialog::kResId}, Case{3, THelpDialog::kResId}, Case{4, TShopDialog::kResId}}) {
+  for (const Case& c : {Case{RecordKind::Mobiles, TMobDialog::kResId}, Case{RecordKind::Helps, THelpDialog::kResId},
+                        Case{RecordKind::Shops, TShopDialog::kResId}}) {
     SCOPED_TRACE(c.kind);
     ASSERT_NE(FindEditor(c.kind), nullptr);
     dialogs.Expect(c.resId, [](TDialogUser& user) { user.Click(IDCANCEL); });

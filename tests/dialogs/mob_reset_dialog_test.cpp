@@ -20,7 +20,7 @@ class MobResetDialog : public RoomEditor {
 
   void Edit(int index, TScriptedDialogs::Script script) {
     dialogs.Expect(kMobResetDlg, std::move(script));
-    doc->EditItem(6, index);
+    doc->EditItem(RecordKind::MobResets, index);
   }
   // Adds an object to the area.
   void AddObject(int16_t vnum, const std::string& shortDescr, int16_t type, int32_t wear, int32_t count = 100) {

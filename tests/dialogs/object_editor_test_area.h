@@ -85,7 +85,7 @@ class ObjectArea : public ::testing::Test {
   // acting as `script` says.
   void Edit(int index, TScriptedDialogs::Script script) {
     dialogs.Expect(TObjDialog::kResId, std::move(script));
-    doc->EditItem(1, index);
+    doc->EditItem(RecordKind::Objects, index);
   }
   static TObjDialog& Editor(TDialogUser& user) { return dynamic_cast<TObjDialog&>(user.Dialog()); }
 

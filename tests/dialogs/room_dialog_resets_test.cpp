@@ -136,8 +136,8 @@ TEST_F(RoomResets, ResetsAddedToAMadeRoomGoWithItWhenItIsCancelled) {
   std::string before;
   EditRoom(3001, [&](TDialogUser& user) {
     MakeARoomWest(user);  // the hall is stored first
-    resets = ListOf(*doc, 5);
-    mobResets = ListOf(*doc, 6);
+    resets = ListOf(*doc, RecordKind::Resets);
+    mobResets = ListOf(*doc, RecordKind::MobResets);
     before = SavedBytes(*doc);
     AddResetsToTheMadeRoom(dialogs, user);
     Pick("#3014: a box");
@@ -153,8 +153,8 @@ TEST_F(RoomResets, ResetsAddedToAMadeRoomGoWithItWhenItIsCancelled) {
     view->Clear();
     user.Click(IDCANCEL);
   });
-  EXPECT_EQ(ListOf(*doc, 5), resets);
-  EXPECT_EQ(ListOf(*doc, 6), mobResets);
+  EXPECT_EQ(ListOf(*doc, RecordKind::Resets), resets);
+  EXPECT_EQ(ListOf(*doc, RecordKind::MobResets), mobResets);
   // The guard's group first (its worn line, its M line), then the others.
   EXPECT_EQ(view->Log(), (Log{"delete 5 15", "delete 5 14", "delete 6 3", "delete 5 13", "delete 5 13",
                               "delete 5 13", "delete 5 13"}));

@@ -340,7 +340,7 @@ TEST(RoomDialogEmptyArea, BrowsingFromANewRoomInAnAreaWithoutRoomsBeeps) {
     EXPECT_TRUE(doc->TheRooms.empty());
     user.Click(IDCANCEL);
   });
-  doc->EditItem(2, -1);
+  doc->EditItem(RecordKind::Rooms, -1);
   EXPECT_EQ(area.services.CallsOf(TScriptedServices::Kind::Beep).size(), 2u);
   EXPECT_TRUE(doc->TheRooms.empty());
   EXPECT_EQ(TAreaDocument::BeingAdded, nullptr);

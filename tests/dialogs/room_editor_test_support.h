@@ -74,7 +74,7 @@ class RoomEditor : public DialogArea {
   // Opens the room editor on the room of that vnum (-1: a new room).
   void EditRoom(int16_t vnum, TScriptedDialogs::Script script) {
     dialogs.Expect(kRoomDlg, std::move(script));
-    doc->EditItem(2, vnum < 0 ? -1 : RoomIndex(vnum));
+    doc->EditItem(RecordKind::Rooms, vnum < 0 ? -1 : RoomIndex(vnum));
   }
   static TRoomDialog& RoomDlg(TDialogUser& user) { return static_cast<TRoomDialog&>(user.Dialog()); }
 

@@ -26,7 +26,7 @@ class ShopDialog : public DialogArea {
  protected:
   void Edit(int index, TScriptedDialogs::Script script) {
     dialogs.Expect(D::kResId, std::move(script));
-    doc->EditItem(4, index);
+    doc->EditItem(RecordKind::Shops, index);
   }
   std::vector<std::string> MobileLines() {
     std::vector<std::string> lines;

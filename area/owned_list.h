@@ -1,0 +1,41 @@
+// Lists that own their entries through plain pointers: a record's extra
+// descriptions, applies and MOBprograms, and the document's lists.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace arvel::owned {
+
+// Frees every entry and empties the list.
+template <class Item>
+void DeleteAll(std::vector<Item*>& items) {
+  for (Item* item : items) delete item;
+  items.clear();
+}
+
+// Fresh copies of every entry, in order, for the caller to own. When a copy
+// throws, the copies made so far are freed.
+template <class Item>
+std::vector<Item*> CopyAll(const std::vector<Item*>& items) {
+  std::vector<Item*> copies;
+  copies.reserve(items.size());
+  try {
+    for (const Item* item : items) copies.push_back(new Item(*item));
+  } catch (...) {
+    DeleteAll(copies);
+    throw;
+  }
+  return copies;
+}
+
+// The same number of entries, each equal to the one at its place.
+template <class Item>
+bool AllEqual(const std::vector<Item*>& a, const std::vector<Item*>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!(*a[i] == *b[i])) return false;
+  return true;
+}
+
+}  // namespace arvel::owned
