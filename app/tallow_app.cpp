@@ -38,7 +38,6 @@
 #include "framework/gui/separator_gadget.h"
 #include "framework/gui/system_input.h"
 #include "framework/gui/window_styles.h"
-#include "resources/app/app_resources.h"
 
 int tallowApp::xFont = 0;
 int tallowApp::yFont = 0;
@@ -85,8 +84,6 @@ tallowApp::tallowApp()
     : TApplication("ARVEL"),
       hFixedFont("Courier New", yFont, xFont, 0, 0, FW_NORMAL, 0, 0, 0, 0, 1),
       tooltip(Tip::SquareBorder, new TToolTipFont) {
-  arvel::resources::RegisterMainMenu();
-  arvel::resources::RegisterAppImages();
   RegisterEditors();
 
   HelpState = 0;

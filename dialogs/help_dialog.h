@@ -38,5 +38,3 @@ class THelpDialog : public TDialog {
 
 // Opens kind 3 (helps) of EditItem in THelpDialog.
 void RegisterHelpEditor();
-// The dialog template 23008 (resources/dialogs).
-void RegisterHelpDialogTemplate();

@@ -188,7 +188,3 @@ class TMobDialog : public TDialog {
 
 // Opens kind 0 (mobiles) of EditItem in TMobDialog.
 void RegisterMobileEditor();
-// The dialog template 23002 and the sex and special-function icons
-// (resources/dialogs).
-void RegisterMobDialogTemplate();
-void RegisterMobDialogIcons();

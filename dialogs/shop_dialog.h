@@ -76,5 +76,3 @@ class TShopDialog : public TDialog {
 
 // Opens kind 4 (shops) of EditItem in TShopDialog with the keeper free.
 void RegisterShopEditor();
-// The dialog template 23006 (resources/dialogs).
-void RegisterShopDialogTemplate();

@@ -2,6 +2,8 @@
 #include "app/tallow_about_dlg.h"
 #include "framework/gui/dialog_template.h"
 
+namespace arvel::resources {
+
 void RegisterAboutDialogTemplate() {
   using K = TControlKind;
   TDialogTemplate t;
@@ -25,3 +27,5 @@ void RegisterAboutDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

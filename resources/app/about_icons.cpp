@@ -76,8 +76,12 @@ void Shield(QPainter& p) {
 
 }  // namespace
 
+namespace arvel::resources {
+
 void RegisterAboutIcons() {
   Icon(tallowAboutDlg::kIconScroll, Scroll);
   Icon(tallowAboutDlg::kIconSword, Sword);
   Icon(tallowAboutDlg::kIconShield, Shield);
 }
+
+}  // namespace arvel::resources

@@ -2,6 +2,8 @@
 #include "app/file_format_dialog.h"
 #include "framework/gui/dialog_template.h"
 
+namespace arvel::resources {
+
 void RegisterFileFormatDialogTemplate() {
   using K = TControlKind;
   using D = TFileFormatDialog;
@@ -28,3 +30,5 @@ void RegisterFileFormatDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

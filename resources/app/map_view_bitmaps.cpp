@@ -317,7 +317,11 @@ QImage Strip(const std::vector<TIcon>& icons) {
 
 }  // namespace
 
+namespace arvel::resources {
+
 void RegisterMapViewBitmaps() {
   arvel::RegisterBitmapImage(TMapView::kRoomFlagsBitmap, Strip(FlagIcons()));
   arvel::RegisterBitmapImage(TMapView::kSectorTypesBitmap, Strip(SectorIcons()));
 }
+
+}  // namespace arvel::resources

@@ -3,6 +3,8 @@
 #include "app/pandel_dialog.h"
 #include "framework/gui/dialog_template.h"
 
+namespace arvel::resources {
+
 void RegisterPandelDialogTemplate() {
   using K = TControlKind;
   const uint32_t button = WS_TABSTOP;
@@ -28,3 +30,5 @@ void RegisterPandelDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

@@ -2,6 +2,8 @@
 #include "dialogs/apply_dialog.h"
 #include "framework/gui/dialog_template.h"
 
+namespace arvel::resources {
+
 void RegisterApplyDialogTemplate() {
   using K = TControlKind;
   TDialogTemplate t;
@@ -17,3 +19,5 @@ void RegisterApplyDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

@@ -1,16 +1,10 @@
 // Dialog 2 "Container": the objects the area's resets put into a container.
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
-#include "resources/dialogs/room_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterContainerDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  RegisterRoomEditorIcons();
-
   using K = TControlKind;
   TDialogTemplate t;
   t.id = 2;
@@ -31,4 +25,4 @@ void RegisterContainerDialogTemplate() {
   RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

@@ -4,15 +4,10 @@
 
 #include "dialogs/cust_object_dialog.h"
 #include "framework/gui/dialog_template.h"
-#include "resources/dialogs/object_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterCustObjectDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-
   using D = TCustObjectDialog;
   using K = TControlKind;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
@@ -68,4 +63,4 @@ void RegisterCustObjectDialogTemplate() {
   arvel::RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

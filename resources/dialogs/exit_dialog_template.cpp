@@ -2,15 +2,10 @@
 // door position.
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
-#include "resources/dialogs/room_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterExitDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-
   using K = TControlKind;
   const uint32_t combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   TDialogTemplate t;
@@ -39,4 +34,4 @@ void RegisterExitDialogTemplate() {
   RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

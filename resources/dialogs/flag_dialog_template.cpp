@@ -3,15 +3,10 @@
 
 #include "dialogs/flag_dialog.h"
 #include "framework/gui/dialog_template.h"
-#include "resources/dialogs/object_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterFlagDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-
   using D = TFlagDialog;
   using K = TControlKind;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
@@ -41,4 +36,4 @@ void RegisterFlagDialogTemplate() {
   arvel::RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

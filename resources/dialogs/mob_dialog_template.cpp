@@ -3,6 +3,8 @@
 #include "dialogs/mob_dialog.h"
 #include "framework/gui/dialog_template.h"
 
+namespace arvel::resources {
+
 void RegisterMobDialogTemplate() {
   using K = TControlKind;
   using D = TMobDialog;
@@ -91,3 +93,5 @@ void RegisterMobDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

@@ -2,6 +2,8 @@
 #include "dialogs/mob_prog_dia.h"
 #include "framework/gui/dialog_template.h"
 
+namespace arvel::resources {
+
 void RegisterMobProgDiaTemplate() {
   using K = TControlKind;
   using D = TMobProgDia;
@@ -29,3 +31,5 @@ void RegisterMobProgDiaTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

@@ -4,15 +4,10 @@
 
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
-#include "resources/dialogs/room_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterMobResetDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-
   using K = TControlKind;
   const uint32_t combo = WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
@@ -62,4 +57,4 @@ void RegisterMobResetDialogTemplate() {
   RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

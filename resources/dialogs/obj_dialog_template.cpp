@@ -3,15 +3,10 @@
 
 #include "dialogs/obj_dialog.h"
 #include "framework/gui/dialog_template.h"
-#include "resources/dialogs/object_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterObjDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-
   using D = TObjDialog;
   using K = TControlKind;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
@@ -174,4 +169,4 @@ void RegisterObjDialogTemplate() {
   arvel::RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

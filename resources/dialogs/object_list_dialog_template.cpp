@@ -2,6 +2,8 @@
 #include "dialogs/object_list_dialog.h"
 #include "framework/gui/dialog_template.h"
 
+namespace arvel::resources {
+
 void RegisterObjectListDialogTemplate() {
   using K = TControlKind;
   TDialogTemplate t;
@@ -18,3 +20,5 @@ void RegisterObjectListDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

@@ -2,6 +2,8 @@
 #include "dialogs/reset_room_dialog.h"
 #include "framework/gui/dialog_template.h"
 
+namespace arvel::resources {
+
 void RegisterResetRoomDialogTemplate() {
   using K = TControlKind;
   using D = TResetRoomDialog;
@@ -19,3 +21,5 @@ void RegisterResetRoomDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

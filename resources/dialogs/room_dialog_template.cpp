@@ -2,16 +2,10 @@
 // the exit panel, the mobiles and objects reset into the room, browsing.
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
-#include "resources/dialogs/room_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterRoomDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  RegisterRoomEditorIcons();
-
   using K = TControlKind;
   const uint32_t tab = WS_TABSTOP;
   const uint32_t list = WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY;
@@ -123,4 +117,4 @@ void RegisterRoomDialogTemplate() {
   RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

@@ -2,6 +2,8 @@
 #include "dialogs/shop_dialog.h"
 #include "framework/gui/dialog_template.h"
 
+namespace arvel::resources {
+
 void RegisterShopDialogTemplate() {
   using K = TControlKind;
   using D = TShopDialog;
@@ -39,3 +41,5 @@ void RegisterShopDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources
