@@ -1,6 +1,5 @@
-// Icons looked up by resource number: the program's own drawings are in Qt's
-// resource system as ":/icons/<number>.png" (or .svg); images can also be
-// registered by number.
+// Icons looked up by resource number: the program's own drawings, registered
+// by number.
 #pragma once
 
 #include <QIcon>
