@@ -87,10 +87,6 @@ tallowApp::tallowApp()
   RegisterEditors();
 
   HelpState = 0;
-  ContextHelp = 0;
-  Printing = 0;
-  HelpCursor.reset();
-  Printer = nullptr;
 
   auto* manager = new TMDIDocManager(dmMDI | dmMenu, this);
   AddAreaDocTemplates(*manager);
@@ -99,7 +95,6 @@ tallowApp::tallowApp()
   int mode = arvel::GetProfileInt(kSection, "Mode", QXMode);
   // Only the two formats exist: anything else is read as the default.
   CurrentMode = (mode == MercMode || mode == QXMode) ? static_cast<currMode>(mode) : QXMode;
-  m_Library.reset();
   SetMode(CurrentMode);
   fMOBprograms = arvel::GetProfileInt(kSection, "MOBprogs", 1);
 
