@@ -14,7 +14,6 @@ class TIcon {
   explicit TIcon(TResId resId);
   bool IsNull() const { return icon_.isNull(); }
   TResId GetResId() const { return resId_; }
-  const QIcon& GetQIcon() const { return icon_; }
   // The icon at the Windows icon size.
   QPixmap Pixmap(int size = 32) const;
 
