@@ -25,8 +25,6 @@ constexpr unsigned char kDefaultCharset = 1;
 
 TFileFormatDialog::TFileFormatDialog(TWindow* parent, TResId resId, TModule* module)
     : TDialog(parent, resId, module), xFont(tallowApp::xFont), yFont(tallowApp::yFont) {
-  static const bool registered = (RegisterFileFormatDialogTemplate(), true);
-  (void)registered;
   MercMode = new TRadioButton(this, kMercMode);
   MobProgs = new TCheckBox(this, kMobProgs);
   QXMode = new TRadioButton(this, kQXMode);

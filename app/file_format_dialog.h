@@ -53,6 +53,3 @@ class TFileFormatDialog : public TDialog {
   TCheckBox* MobProgs;
   TRadioButton* QXMode;
 };
-
-// The dialog's template (resources/app).
-void RegisterFileFormatDialogTemplate();

@@ -59,8 +59,6 @@ const TRect TMapView::MapArea(10, 20, 290, 260);
 
 TMapView::TMapView(TAreaDocument& doc, TWindow* parent)
     : TWindowView(doc, parent), AreaDoc(&doc), iconFont(IconTitleFont()) {
-  static const bool registered = (RegisterMapViewBitmaps(), true);
-  (void)registered;
   RoomList = new TListBox(this, kRoomList, kListLeft, 0, kListCreated, kListCreated);
   RoomList->Attr.Style = (RoomList->Attr.Style & ~LBS_SORT) | LBS_NOINTEGRALHEIGHT;
   CurrentRoom = AreaDoc->GetRoomFromIndex(0);

@@ -95,6 +95,3 @@ class TMapView : public TWindowView {
   TBitmap RoomFlags;
   TBitmap SectTypes;
 };
-
-// Registers the map view's icon strips, bitmaps 5000 and 5001 (resources/app).
-void RegisterMapViewBitmaps();

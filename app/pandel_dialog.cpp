@@ -28,8 +28,6 @@ constexpr int kStartLength = 8;
 
 TPandelDialog::TPandelDialog(TAreaDocument& doc, TWindow* parent, TResId resId, TModule* module)
     : TDialog(parent, resId, module), TView(doc), AreaDoc(&doc) {
-  static const bool registered = (RegisterPandelDialogTemplate(), true);
-  (void)registered;
   Name = new TEdit(this, kName, sizeof TPandelDialogData.Name);
   SetTransferBuffer(&TPandelDialogData);
   if (!AreaDoc->IsOpen()) AreaDoc->Open(ofReadWrite);

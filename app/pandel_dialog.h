@@ -64,6 +64,3 @@ class TPandelDialog : public TDialog, public TView {
   // when the field comes back untouched.
   std::string ShownName;
 };
-
-// Registers dialog template 23012 (resources/app).
-void RegisterPandelDialogTemplate();

@@ -23,7 +23,6 @@
 #include "framework/gui/separator_gadget.h"
 #include "framework/gui/text_gadget.h"
 #include "framework/gui/window_styles.h"
-#include "resources/app/print_preview_bitmaps.h"
 
 namespace {
 
@@ -69,7 +68,6 @@ PreviewWindow::PreviewWindow(TWindow* parentWindow, TPrinter* printer, TWindow* 
       CurrWindow(currWindow),
       Printer(printer),
       Client(client) {
-  arvel::resources::RegisterPreviewBitmaps();
   TPrinter::TData& data = Printer->GetSetup();
   PrnDC = new TPrintDC(data.GetDriverName(), data.GetDeviceName(), data.GetOutputName(), data.GetDevMode());
   PrintExtent = new TSize(PrnDC->GetDeviceCaps(HORZRES), PrnDC->GetDeviceCaps(VERTRES));

@@ -5,8 +5,6 @@
 #include "framework/gui/static.h"
 
 tallowAboutDlg::tallowAboutDlg(TWindow* parent, TResId resId, TModule* module) : TDialog(parent, resId, module) {
-  static const bool registered = (RegisterAboutIcons(), RegisterAboutDialogTemplate(), true);
-  (void)registered;
 }
 
 tallowAboutDlg::~tallowAboutDlg() = default;

@@ -16,7 +16,3 @@ class tallowAboutDlg : public TDialog {
 
   void SetupWindow() override;
 };
-
-// The box's template and its icons (resources/app).
-void RegisterAboutDialogTemplate();
-void RegisterAboutIcons();

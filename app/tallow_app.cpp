@@ -38,7 +38,6 @@
 #include "framework/gui/system_input.h"
 #include "framework/gui/window_styles.h"
 #include "resources/app/app_commands.h"
-#include "resources/app/app_resources.h"
 
 int tallowApp::xFont = 0;
 int tallowApp::yFont = 0;
@@ -85,15 +84,9 @@ tallowApp::tallowApp()
     : TApplication("ARVEL"),
       hFixedFont("Courier New", yFont, xFont, 0, 0, FW_NORMAL, 0, 0, 0, 0, 1),
       tooltip(Tip::SquareBorder, new TToolTipFont) {
-  arvel::resources::RegisterMainMenu();
-  arvel::resources::RegisterAppImages();
   RegisterEditors();
 
   HelpState = 0;
-  ContextHelp = 0;
-  Printing = 0;
-  HelpCursor.reset();
-  Printer = nullptr;
 
   auto* manager = new TMDIDocManager(dmMDI | dmMenu, this);
   AddAreaDocTemplates(*manager);
@@ -102,7 +95,6 @@ tallowApp::tallowApp()
   int mode = arvel::GetProfileInt(kSection, "Mode", QXMode);
   // Only the two formats exist: anything else is read as the default.
   CurrentMode = (mode == MercMode || mode == QXMode) ? static_cast<currMode>(mode) : QXMode;
-  m_Library.reset();
   SetMode(CurrentMode);
   fMOBprograms = arvel::GetProfileInt(kSection, "MOBprogs", 1);
 

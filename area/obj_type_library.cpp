@@ -24,7 +24,6 @@ std::unique_ptr<TLibrary> CreateLibrary(TAreaApp::currMode mode) {
 TObjTypeLibrary::TObjTypeLibrary(const char* name, TAreaApp::currMode mode) {
   arvel::CopyBounded(m_szMode, sizeof m_szMode, Name(name));
   CurrentMode = mode;
-  m_fDirty = 0;
   Reload();
 }
 

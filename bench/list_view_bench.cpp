@@ -45,6 +45,8 @@
 #include "area/room.h"
 #include "area/shop_data.h"
 #include "framework/core/services.h"
+#include "resources/app/app_resources.h"
+#include "resources/dialogs/dialog_resources.h"
 
 namespace {
 
@@ -283,6 +285,8 @@ int main(int argc, char* argv[]) {
   QApplication qt(argc, argv);
   TYesServices yes;
   SetServices(&yes);
+  arvel::resources::RegisterAppResources();
+  arvel::resources::RegisterDialogResources();
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];

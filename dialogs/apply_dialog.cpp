@@ -43,8 +43,6 @@ const char* const TApplyDialog::szNames[kNumLocations] = {
 
 TApplyDialog::TApplyDialog(TWindow* parent, int* location, TResId resource, TModule* module)
     : TDialog(parent, resource, module), nLocation(location) {
-  static const bool registered = (RegisterApplyDialogTemplate(), true);
-  (void)registered;
   ApplyType = new TListBox(this, kApplyType);
   SetTransferBuffer(&TApplyDialogData);
   TApplyDialogData.ApplyType.Clear();

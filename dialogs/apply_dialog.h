@@ -30,6 +30,3 @@ class TApplyDialog : public TDialog {
   int* nLocation;
   TListBox* ApplyType;
 };
-
-// The dialog template 23005 (resources/dialogs).
-void RegisterApplyDialogTemplate();

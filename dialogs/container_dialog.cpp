@@ -11,7 +11,6 @@
 #include "framework/core/text.h"
 #include "framework/gui/list_box.h"
 #include "framework/gui/static.h"
-#include "resources/dialogs/room_editor_templates.h"
 
 using arvel::dialogs::LineOrVnum;
 
@@ -20,7 +19,6 @@ TContainerDialogXfer TContainerDialogData;
 TContainerDialog::TContainerDialog(TWindow* parent, TAreaDocument* doc, const TObject* container, TResId resource,
                                    TModule* module)
     : TDialog(parent, resource, module), TheContainer(container), AreaDoc(doc) {
-  arvel::templates::RegisterContainerDialogTemplate();
   TContainerDialogXfer& x = TContainerDialogData;
   Name = new TStatic(this, kName, sizeof x.Name);
   Contents = new TListBox(this, kContents);

@@ -9,7 +9,6 @@
 #include "framework/gui/edit.h"
 #include "framework/gui/radio_button.h"
 #include "framework/gui/static.h"
-#include "resources/dialogs/object_editor_templates.h"
 
 namespace {
 TCustObjectDialogXfer TCustObjectDialogData;
@@ -18,7 +17,6 @@ TCustObjectDialogXfer TCustObjectDialogData;
 TCustObjectDialog::TCustObjectDialog(TWindow* parent, std::string& type, TLibrary& library, TResId resource,
                                      TModule* module)
     : TDialog(parent, resource, module), m_strType(type), m_Library(&library) {
-  arvel::templates::RegisterCustObjectDialogTemplate();
   for (int i = 0; i < kNumSlots; ++i)
     m_EditPrompt[i] = new TEdit(this, kEditPrompt0 + i, sizeof TCustObjectDialogData.EditPrompt[i]);
   for (int i = 0; i < kNumSlots; ++i) m_StaticPrompt[i] = new TStatic(this, kStaticPrompt0 + i);

@@ -9,7 +9,6 @@
 #include "framework/gui/combo_box.h"
 #include "framework/gui/edit.h"
 #include "framework/gui/radio_button.h"
-#include "resources/dialogs/room_editor_templates.h"
 
 using arvel::FromField;
 using arvel::ToField;
@@ -42,7 +41,6 @@ TExitDialog::TExitDialog(TWindow* parent, TAreaDocument* doc, TExit* exit, int d
       ModifiedRooms(modifiedRooms),
       ModifiedOtherSides(modifiedOtherSides),
       TheRoom(theRoom) {
-  arvel::templates::RegisterExitDialogTemplate();
   ToRoom = new TComboBox(this, kToRoom);
   Key = new TComboBox(this, kKey);
   Keyword = new TEdit(this, kKeyword, sizeof TExitDialogData.Keyword);

@@ -13,8 +13,6 @@ TExtraDialogXfer TExtraDialogData;
 TExtraDialog::TExtraDialog(TWindow* parent, TExtraDescr* descr, TAreaDocument* doc, TResId resource,
                            TModule* module)
     : TDialog(parent, resource, module), TheDescr(descr), AreaDoc(doc) {
-  static const bool registered = (RegisterExtraDialogTemplate(), true);
-  (void)registered;
   Keyword = new TEdit(this, kKeyword, sizeof TExtraDialogData.Keyword);
   Description = new TEdit(this, kDescription, sizeof TExtraDialogData.Description);
   Ok = new TButton(this, IDOK);

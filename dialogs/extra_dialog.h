@@ -39,6 +39,3 @@ class TExtraDialog : public TDialog {
   TExtraDescr* TheDescr;
   TAreaDocument* AreaDoc;
 };
-
-// The dialog template 23001 (resources/dialogs).
-void RegisterExtraDialogTemplate();

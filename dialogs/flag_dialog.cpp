@@ -5,7 +5,6 @@
 #include "dialogs/editor_app.h"
 #include "framework/gui/edit.h"
 #include "framework/gui/list_box.h"
-#include "resources/dialogs/object_editor_templates.h"
 
 namespace {
 
@@ -23,7 +22,6 @@ TFlagDialog::TFlagDialog(TWindow* parent, TLibrary* library, const char* categor
       strPrompt(category ? category : ""),
       m_pnFlags(flags),
       m_mode(mode) {
-  arvel::templates::RegisterFlagDialogTemplate();
   FlagList = new TListBox(this, kFlagList);
   Flag = new TEdit(this, kFlag, sizeof TFlagDialogData.Flag);
   Meaning = new TEdit(this, kMeaning, sizeof TFlagDialogData.Meaning);

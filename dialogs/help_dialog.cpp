@@ -14,8 +14,6 @@ THelpDialogXfer THelpDialogData;
 
 THelpDialog::THelpDialog(TWindow* parent, const THelpData* help, int index, TResId resource, TModule* module)
     : TDialog(parent, resource, module), nIndex(index), WorkHelp(*help) {
-  static const bool registered = (RegisterHelpDialogTemplate(), true);
-  (void)registered;
   HelpLevel = new TEdit(this, kHelpLevel, sizeof THelpDialogData.HelpLevel);
   Keywords = new TEdit(this, kKeywords, sizeof THelpDialogData.Keywords);
   HelpText = new TEdit(this, kHelpText, sizeof THelpDialogData.HelpText);

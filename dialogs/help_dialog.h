@@ -39,5 +39,3 @@ class THelpDialog : public TDialog {
 
 // Opens kind Helps of EditItem in THelpDialog.
 void RegisterHelpEditor();
-// The dialog template 23008 (resources/dialogs).
-void RegisterHelpDialogTemplate();

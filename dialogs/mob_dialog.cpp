@@ -90,8 +90,6 @@ const SpecialNameAndIcon TMobDialog::Specials[kNumSpecials] = {
 
 TMobDialog::TMobDialog(TWindow* parent, const TMobile* mobile, int index, TResId resource, TModule* module)
     : TDialog(parent, resource, module), TheActualMobile(mobile), nIndex(index), WorkMob(*mobile) {
-  static const bool registered = (RegisterMobDialogTemplate(), RegisterMobDialogIcons(), true);
-  (void)registered;
   TMobDialogXfer& x = TMobDialogData;
   NameList = new TEdit(this, kNameList, sizeof x.NameList);
   ShortDescr = new TEdit(this, kShortDescr, sizeof x.ShortDescr);

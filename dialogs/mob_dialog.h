@@ -139,7 +139,3 @@ class TMobDialog : public TDialog {
 
 // Opens kind Mobiles of EditItem in TMobDialog.
 void RegisterMobileEditor();
-// The dialog template 23002 and the sex and special-function icons
-// (resources/dialogs).
-void RegisterMobDialogTemplate();
-void RegisterMobDialogIcons();

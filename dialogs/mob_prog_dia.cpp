@@ -16,8 +16,6 @@ TMobProgDiaXfer TMobProgDiaData;
 TMobProgDia::TMobProgDia(TWindow* parent, TMobile* mobile, const std::vector<TMobProgData*>* programs,
                          TResId resource, TModule* module)
     : TDialog(parent, resource, module), orig(programs), TheMob(mobile) {
-  static const bool registered = (RegisterMobProgDiaTemplate(), true);
-  (void)registered;
   Triggers = new TListBox(this, kTriggers);
   Program = new TEdit(this, kProgram, sizeof TMobProgDiaData.Program);
   TheMobile = new TStatic(this, kTheMobile, sizeof TMobProgDiaData.TheMobile);

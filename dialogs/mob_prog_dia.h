@@ -43,6 +43,3 @@ class TMobProgDia : public TDialog {
   TStatic* TheMobile;
   TStatic* FileName;
 };
-
-// The dialog template 1 (resources/dialogs).
-void RegisterMobProgDiaTemplate();

@@ -19,7 +19,6 @@
 #include "framework/gui/edit.h"
 #include "framework/gui/list_box.h"
 #include "framework/gui/static.h"
-#include "resources/dialogs/room_editor_templates.h"
 
 TMobResetDialogXfer TMobResetDialogData;
 
@@ -65,7 +64,6 @@ int16_t LimitOf(TAreaDocument* doc, int16_t vnum) {
 TMobResetDialog::TMobResetDialog(TWindow* parent, TMobReset* reset, int canSetRoom, int index, TResId resource,
                                  TModule* module)
     : TDialog(parent, resource, module), TheMobReset(reset), WorkReset(*reset), nIndex(index), fCanSetRoom(canSetRoom) {
-  arvel::templates::RegisterMobResetDialogTemplate();
   TMobResetDialogXfer& x = TMobResetDialogData;
   Mobile = new TComboBox(this, kMobile);
   Location = new TComboBox(this, kLocation);

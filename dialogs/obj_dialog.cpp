@@ -20,7 +20,6 @@
 #include "framework/gui/list_box.h"
 #include "framework/gui/radio_button.h"
 #include "framework/gui/static.h"
-#include "resources/dialogs/object_editor_templates.h"
 
 namespace {
 
@@ -100,8 +99,6 @@ const char* TObjDialog::GetAffectName(int location) {
 TObjDialog::TObjDialog(TWindow* parent, const TObject* object, int index, TLibrary* library, TResId resource,
                        TModule* module)
     : TDialog(parent, resource, module), TheActualObject(object), nIndex(index), WorkObj(*object), m_Library(library) {
-  arvel::templates::RegisterObjDialogTemplate();
-  arvel::templates::RegisterObjectIcons();
   X& x = TObjDialogData;
 
   NameList = new TEdit(this, kNameList, sizeof x.NameList);

@@ -11,8 +11,6 @@ TObjectListDialogXfer TObjectListDialogData;
 TObjectListDialog::TObjectListDialog(TWindow* parent, TAreaDocument* doc, int32_t* vnum, TResId resource,
                                      TModule* module)
     : TDialog(parent, resource, module), nLocation(vnum) {
-  static const bool registered = (RegisterObjectListDialogTemplate(), true);
-  (void)registered;
   ObjectListType = new TListBox(this, kObjectListType);
   SetTransferBuffer(&TObjectListDialogData);
   TObjectListDialogData.ObjectListType.Clear();

@@ -31,6 +31,3 @@ class TObjectListDialog : public TDialog {
   int32_t* nLocation;
   TListBox* ObjectListType;
 };
-
-// The dialog template 23010 (resources/dialogs).
-void RegisterObjectListDialogTemplate();

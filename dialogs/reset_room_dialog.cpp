@@ -14,8 +14,6 @@ TResetRoomDialogXfer TResetRoomDialogData;
 TResetRoomDialog::TResetRoomDialog(TWindow* parent, TAreaDocument* doc, int16_t mobVnum, TResId resource,
                                    TModule* module)
     : TDialog(parent, resource, module), AreaDoc(doc) {
-  static const bool registered = (RegisterResetRoomDialogTemplate(), true);
-  (void)registered;
   ResetRoomType = new TListBox(this, kResetRoomType);
   SetTransferBuffer(&TResetRoomDialogData);
   TResetRoomDialogData.ResetRoomType.Clear();

@@ -34,6 +34,3 @@ class TResetRoomDialog : public TDialog {
   TAreaDocument* AreaDoc;
   TListBox* ResetRoomType;
 };
-
-// The dialog template 23015 (resources/dialogs).
-void RegisterResetRoomDialogTemplate();

@@ -25,7 +25,6 @@
 #include "framework/gui/list_box.h"
 #include "framework/gui/radio_button.h"
 #include "framework/gui/static.h"
-#include "resources/dialogs/room_editor_templates.h"
 
 using arvel::FromField;
 using arvel::NumberToField;
@@ -75,7 +74,6 @@ void Beep() { Services().MessageBeep(MB_BEEP_SIMPLE); }
 
 TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId resource, TModule* module)
     : TDialog(parent, resource, module), WorkRoom(*room) {
-  arvel::templates::RegisterRoomDialogTemplate();
   TRoomDialogXfer& x = TRoomDialogData;
   Name = new TEdit(this, kName, sizeof x.Name);
   Description = new TEdit(this, kDescription, sizeof x.Description);

@@ -30,8 +30,6 @@ TShopDialog::TShopDialog(TWindow* parent, TAreaDocument* doc, TShopData* shop, i
       nIndex(index),
       AreaDoc(doc),
       fLockKeeper(lockKeeper) {
-  static const bool registered = (RegisterShopDialogTemplate(), true);
-  (void)registered;
   Keeper = new TComboBox(this, kKeeper);
   for (int i = 0; i < 5; ++i) Buy[i] = new TComboBox(this, kBuy + i);
   ProfitBuy = new TEdit(this, kProfitBuy, sizeof TShopDialogData.ProfitBuy);

@@ -67,5 +67,3 @@ class TShopDialog : public TDialog {
 
 // Opens kind Shops of EditItem in TShopDialog with the keeper free.
 void RegisterShopEditor();
-// The dialog template 23006 (resources/dialogs).
-void RegisterShopDialogTemplate();

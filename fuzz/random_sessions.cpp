@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/app/app_resources.h"
+#include "resources/dialogs/dialog_resources.h"
 #include "tests/session/random_session.h"
 #include "tests/support/test_support.h"
 
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
   if (mode != "merc" && mode != "gloamreach" && mode != "both") return Usage();
 
   QApplication app(argc, argv);
+  arvel::resources::RegisterAppResources();
+  arvel::resources::RegisterDialogResources();
   std::vector<std::string> corpus = CorpusAreas();
   std::map<std::string, long> totals;
   long allSteps = 0;

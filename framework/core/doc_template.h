@@ -46,7 +46,6 @@ class TDocTemplate {
   const std::string& GetDescription() const { return Description; }
   const std::string& GetFileFilter() const { return FileFilter; }
   const std::string& GetDirectory() const { return Directory; }
-  void SetDirectory(const std::string& dir) { Directory = dir; }
   const std::string& GetDefaultExt() const { return DefaultExt; }
   long GetFlags() const { return Flags; }
   bool IsFlagSet(long flag) const { return (Flags & flag) != 0; }

@@ -1,7 +1,6 @@
-// A bitmap: the program's own drawings, looked up by resource number in Qt's
-// resource system as ":/bitmaps/<number>.png" (or registered by number), or
-// made from Windows-style monochrome bits (rows of 16-bit words, bit 7 of
-// each byte leftmost; a set bit is white).
+// A bitmap: the program's own drawings, registered and looked up by resource
+// number, or made from Windows-style monochrome bits (rows of 16-bit words,
+// bit 7 of each byte leftmost; a set bit is white).
 #pragma once
 
 #include <QImage>

@@ -23,8 +23,6 @@ class TBrush {
   Kind GetKind() const { return kind_; }
   bool IsNull() const { return kind_ == Kind::Null; }
   TColor GetColor() const { return color_; }
-  int GetHatch() const { return hatch_; }
-  const TBitmap& GetPattern() const { return pattern_; }
   // The Qt brush; `text` and `background` colour a monochrome pattern.
   QBrush ToQt(TColor text = TColor::Black, TColor background = TColor::White) const;
 

@@ -27,7 +27,6 @@ class TButtonGadget : public TGadget {
   void SetButtonState(TState state);
   TResId GetGlyphId() const { return glyphId_; }
   const TBitmap& GetGlyph() const { return glyph_; }
-  bool IsPressed() const { return pressed_; }
   bool IsRepeating() const { return repeat_; }
 
   TSize GetDesiredSize() override;

@@ -16,7 +16,6 @@ class TColor {
   constexpr int Red() const { return static_cast<int>(value_ & 0xFF); }
   constexpr int Green() const { return static_cast<int>((value_ >> 8) & 0xFF); }
   constexpr int Blue() const { return static_cast<int>((value_ >> 16) & 0xFF); }
-  constexpr uint32_t GetValue() const { return value_; }
   QColor ToQt() const { return QColor(Red(), Green(), Blue()); }
   friend constexpr bool operator==(const TColor&, const TColor&) = default;
 
@@ -32,8 +31,6 @@ inline constexpr TColor TColor::LtGray{192, 192, 192};
 inline constexpr TColor TColor::Gray{128, 128, 128};
 inline constexpr TColor TColor::DkGray{64, 64, 64};
 inline constexpr TColor TColor::LtYellow{255, 255, 128};
-
-constexpr uint32_t RGB(int r, int g, int b) { return TColor(r, g, b).GetValue(); }
 
 // The colours of the Windows standard scheme, by COLOR_ index.
 TColor GetSysColor(int index);

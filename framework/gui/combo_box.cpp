@@ -214,16 +214,6 @@ void TComboBox::SetText(const std::string& text) {
   if (c->isEditable()) c->SetBytes(text);
 }
 
-void TComboBox::SetEditSel(int startPos, int endPos) {
-  auto* c = Combo(GetHandle());
-  if (!c || !c->isEditable()) return;
-  QLineEdit* e = c->lineEdit();
-  int length = static_cast<int>(e->text().size());
-  int start = std::clamp(startPos, 0, length);
-  int end = endPos < 0 ? length : std::clamp(endPos, 0, length);
-  e->setSelection(start, end - start);
-}
-
 void TComboBox::SetSel(int index, bool select) {
   if (select)
     SetSelIndex(index);

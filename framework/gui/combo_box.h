@@ -43,7 +43,6 @@ class TComboBox : public TControl, public TListSink {
   // Chooses the line with exactly this text; otherwise an editable combo shows
   // the text with no line chosen, and a drop-down list chooses nothing.
   void SetText(const std::string& text);
-  void SetEditSel(int startPos, int endPos);
   bool IsDropDownList() const;
   unsigned GetTextLimit() const { return TextLen; }
 

@@ -1,6 +1,5 @@
 #include "framework/gui/cursor.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <map>
@@ -34,10 +33,7 @@ QCursor LoadCursorResource(TResId resId) {
     default: break;
   }
   auto it = Registered().find(resId);
-  if (it != Registered().end()) return it->second;
-  QString path = QStringLiteral(":/cursors/%1.png").arg(resId);
-  if (QFile::exists(path)) return QCursor(QPixmap(path));
-  return QCursor(Qt::ArrowCursor);
+  return it == Registered().end() ? QCursor(Qt::ArrowCursor) : it->second;
 }
 
 void SetCursor(const TCursor* cursor) {

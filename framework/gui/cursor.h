@@ -1,6 +1,6 @@
-// Cursors by resource number: the program's own drawings in Qt's resource
-// system as ":/cursors/<number>.png" (hot spot at the centre unless
-// registered with one), or the system cursors by their IDC_ numbers.
+// Cursors by resource number: the program's own drawings, registered by
+// number (hot spot at the centre unless registered with one), or the system
+// cursors by their IDC_ numbers.
 #pragma once
 
 #include <QCursor>

@@ -69,15 +69,6 @@ bool TDC::SelectStockObject(int index) {
   return false;
 }
 
-void TDC::RestorePen() { state_.pen = TPen::Stock(BLACK_PEN); }
-void TDC::RestoreBrush() { state_.brush = TBrush::Stock(WHITE_BRUSH); }
-void TDC::RestoreFont() { SelectFont(arvel::StockFont(SYSTEM_FONT)); }
-void TDC::RestoreObjects() {
-  RestorePen();
-  RestoreBrush();
-  RestoreFont();
-}
-
 TColor TDC::SetTextColor(TColor color) { return std::exchange(state_.textColor, color); }
 TColor TDC::SetBkColor(TColor color) { return std::exchange(state_.bkColor, color); }
 int TDC::SetBkMode(int mode) { return std::exchange(state_.bkMode, mode == TRANSPARENT ? TRANSPARENT : OPAQUE); }
@@ -113,20 +104,6 @@ void TDC::ApplyMetricMode() {
       break;
     default: break;
   }
-}
-
-bool TDC::SetWindowOrg(const TPoint& origin, TPoint* old) {
-  if (old) *old = state_.windowOrg;
-  state_.windowOrg = origin;
-  StateChanged();
-  return true;
-}
-
-bool TDC::SetViewportOrg(const TPoint& origin, TPoint* old) {
-  if (old) *old = state_.viewportOrg;
-  state_.viewportOrg = origin;
-  StateChanged();
-  return true;
 }
 
 bool TDC::SetWindowExt(const TSize& extent, TSize* old) {
@@ -241,15 +218,6 @@ bool TDC::RestoreDC(int saved) {
 
 bool TDC::MoveTo(int x, int y) {
   state_.position = TPoint(x, y);
-  return true;
-}
-
-bool TDC::Polyline(const TPoint* points, int count) {
-  if (count < 2) return false;
-  TPoint position = state_.position;
-  MoveTo(points[0]);
-  for (int i = 1; i < count; ++i) LineTo(points[i]);
-  state_.position = position;
   return true;
 }
 

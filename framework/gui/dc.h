@@ -60,37 +60,24 @@ class TDC {
   virtual void SelectFont(const QFont& font);
   // A stock pen, brush or font; false for an unknown index.
   bool SelectStockObject(int index);
-  // Back to the pen, brush or font the context started with.
-  void RestorePen();
-  void RestoreBrush();
-  void RestoreFont();
-  void RestoreObjects();
   const TPen& GetPen() const { return state_.pen; }
   const TBrush& GetBrush() const { return state_.brush; }
   const QFont& GetFont() const { return state_.font; }
 
   // --- Attributes ------------------------------------------------------------
   TColor SetTextColor(TColor color);
-  TColor GetTextColor() const { return state_.textColor; }
   TColor SetBkColor(TColor color);
-  TColor GetBkColor() const { return state_.bkColor; }
   int SetBkMode(int mode);
-  int GetBkMode() const { return state_.bkMode; }
   unsigned SetTextAlign(unsigned align);
-  unsigned GetTextAlign() const { return state_.textAlign; }
 
   // --- Mapping ---------------------------------------------------------------
   // Returns the previous mode. MM_TEXT and the fixed metric modes reset the
   // extents; MM_ISOTROPIC and MM_ANISOTROPIC keep them until changed.
   int SetMapMode(int mode);
   int GetMapMode() const { return state_.mapMode; }
-  bool SetWindowOrg(const TPoint& origin, TPoint* old = nullptr);
   bool SetWindowExt(const TSize& extent, TSize* old = nullptr);
-  bool SetViewportOrg(const TPoint& origin, TPoint* old = nullptr);
   bool SetViewportExt(const TSize& extent, TSize* old = nullptr);
-  TPoint GetWindowOrg() const { return state_.windowOrg; }
   TSize GetWindowExt() const;
-  TPoint GetViewportOrg() const { return state_.viewportOrg; }
   TSize GetViewportExt() const;
   bool LPtoDP(TPoint* points, int count = 1) const;
   bool DPtoLP(TPoint* points, int count = 1) const;
@@ -114,7 +101,6 @@ class TDC {
   TPoint GetCurrentPosition() const { return state_.position; }
   virtual bool LineTo(int x, int y) = 0;
   bool LineTo(const TPoint& p) { return LineTo(p.x, p.y); }
-  virtual bool Polyline(const TPoint* points, int count);
   // Cubic Bezier curves: a start point, then three points per curve.
   virtual bool PolyBezier(const TPoint* points, int count) = 0;
   virtual bool Rectangle(int left, int top, int right, int bottom) = 0;

@@ -44,7 +44,6 @@ class TDialog : public TWindow {
   TResId GetResId() const { return resId_; }
   // The template; throws TXOwl when none is registered for the resource number.
   const TDialogTemplate& GetTemplate() const;
-  bool IsModal() const { return modal_; }
   // A modal dialog has ended (its value is GetResult()).
   bool IsEnded() const { return ended_; }
   int GetResult() const { return result_; }
@@ -63,7 +62,6 @@ class TDialog : public TWindow {
   std::string GetDlgItemText(int id) const;
   // Dialog units to pixels with the dialog font's base units.
   QRect MapDialogRect(int x, int y, int cx, int cy) const;
-  const arvel::TDialogBaseUnits& GetBaseUnits() const { return units_; }
   // The template controls' widgets in creation order.
   std::vector<QWidget*> GetItems() const;
 

@@ -126,8 +126,3 @@ int TEdit::GetNumLines() const {
   if (auto* e = Multi(GetHandle())) return e->document()->blockCount();
   return 1;
 }
-
-void TEdit::SetReadOnly(bool readOnly) {
-  if (auto* e = Line(GetHandle())) e->setReadOnly(readOnly);
-  if (auto* e = Multi(GetHandle())) e->SetReadOnlyWithCaret(readOnly);
-}

@@ -31,7 +31,6 @@ class TEdit : public TStatic {
   bool IsModified() const;
   void ClearModify();
   int GetNumLines() const;
-  void SetReadOnly(bool readOnly);
   // The number of characters the edit accepts (0: no limit).
   void LimitText(int maxChars);
 

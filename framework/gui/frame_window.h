@@ -49,7 +49,6 @@ class TFrameWindow : public TWindow {
   bool AssignMenu(TResId menuResId);
   TResId GetMenuId() const { return menuId_; }
   TMenu GetMenu() const;
-  void DrawMenuBar() {}
   // The accelerator table translated for the frame's windows.
   void SetAcceleratorTable(TResId resId) { accelId_ = resId; }
   TResId GetAcceleratorTable() const { return accelId_; }

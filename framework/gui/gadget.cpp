@@ -5,11 +5,6 @@
 
 TGadget::TGadget(int id, TBorderStyle borderStyle) : Id(id), BorderStyle(borderStyle) {}
 
-void TGadget::SetBorderStyle(TBorderStyle style) {
-  BorderStyle = style;
-  if (Window) Window->LayoutSession();
-}
-
 TSize TGadget::GetDesiredSize() { return TSize(2 * BorderWidth(), 2 * BorderWidth()); }
 
 TRect TGadget::GetInnerRect() const { return Bounds.InflatedBy(-BorderWidth(), -BorderWidth()); }
@@ -18,12 +13,6 @@ void TGadget::SetEnabled(bool enabled) {
   if (Enabled == enabled) return;
   Enabled = enabled;
   Invalidate();
-}
-
-void TGadget::SetVisible(bool visible) {
-  if (Visible == visible) return;
-  Visible = visible;
-  if (Window) Window->LayoutSession();
 }
 
 void TGadget::Invalidate() {

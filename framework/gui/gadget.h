@@ -18,9 +18,6 @@ class TGadget {
   TGadget& operator=(const TGadget&) = delete;
 
   int GetId() const { return Id; }
-  TGadgetWindow* GetGadgetWindow() const { return Window; }
-  TBorderStyle GetBorderStyle() const { return BorderStyle; }
-  void SetBorderStyle(TBorderStyle style);
   // The place in the window's client area.
   const TRect& GetBounds() const { return Bounds; }
   virtual void SetBounds(const TRect& bounds) { Bounds = bounds; }
@@ -30,7 +27,6 @@ class TGadget {
   TRect GetInnerRect() const;
   virtual void SetEnabled(bool enabled);
   bool GetEnabled() const { return Enabled; }
-  void SetVisible(bool visible);
   bool IsVisible() const { return Visible; }
   bool PtIn(const TPoint& p) const { return Visible && Bounds.Contains(p); }
   // Takes what is left of the window's length.

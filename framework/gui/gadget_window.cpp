@@ -85,12 +85,6 @@ TGadget* TGadgetWindow::Remove(TGadget& gadget) {
   return &gadget;
 }
 
-TGadget* TGadgetWindow::NextGadget(TGadget& gadget) const {
-  auto it = std::find(gadgets_.begin(), gadgets_.end(), &gadget);
-  if (it == gadgets_.end() || ++it == gadgets_.end()) return nullptr;
-  return *it;
-}
-
 TGadget* TGadgetWindow::GadgetFromPoint(const TPoint& point) const {
   for (TGadget* gadget : gadgets_)
     if (gadget->PtIn(point)) return gadget;

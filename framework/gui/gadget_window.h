@@ -36,8 +36,6 @@ class TGadgetWindow : public TWindow {
   // Takes a gadget out (the caller owns it again).
   TGadget* Remove(TGadget& gadget);
   const std::vector<TGadget*>& GetGadgets() const { return gadgets_; }
-  TGadget* FirstGadget() const { return gadgets_.empty() ? nullptr : gadgets_.front(); }
-  TGadget* NextGadget(TGadget& gadget) const;
   TGadget* GadgetFromPoint(const TPoint& point) const;
   TGadget* GadgetWithId(int id) const;
 
@@ -49,7 +47,6 @@ class TGadgetWindow : public TWindow {
   void GadgetSetCapture(TGadget& gadget);
   void GadgetReleaseCapture(TGadget& gadget);
   TGadget* GetCapture() const { return capture_; }
-  TGadget* GetGadgetAtMouse() const { return atMouse_; }
 
   TTileDirection GetDirection() const { return direction_; }
   const QFont& GetFont() const { return font_->GetQFont(); }

@@ -1,5 +1,4 @@
 // Colours, pens, brushes and bitmaps.
-#include <QFile>
 #include <algorithm>
 #include <map>
 
@@ -126,12 +125,7 @@ void RegisterBitmapImage(TResId resId, const QImage& image) { RegisteredBitmaps(
 
 QImage LoadBitmapResource(TResId resId) {
   auto it = RegisteredBitmaps().find(resId);
-  if (it != RegisteredBitmaps().end()) return it->second;
-  for (const char* ext : {".png", ".bmp"}) {
-    QString path = QStringLiteral(":/bitmaps/%1%2").arg(resId).arg(QLatin1String(ext));
-    if (QFile::exists(path)) return QImage(path);
-  }
-  return QImage();
+  return it == RegisteredBitmaps().end() ? QImage() : it->second;
 }
 
 }  // namespace arvel

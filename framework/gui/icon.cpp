@@ -1,6 +1,5 @@
 #include "framework/gui/icon.h"
 
-#include <QFile>
 #include <map>
 
 namespace arvel {
@@ -19,12 +18,7 @@ void RegisterIconImage(TResId resId, const QImage& image) {
 
 QIcon LoadIconResource(TResId resId) {
   auto it = Registered().find(resId);
-  if (it != Registered().end()) return it->second;
-  for (const char* ext : {".png", ".svg"}) {
-    QString path = QStringLiteral(":/icons/%1%2").arg(resId).arg(QLatin1String(ext));
-    if (QFile::exists(path)) return QIcon(path);
-  }
-  return QIcon();
+  return it == Registered().end() ? QIcon() : it->second;
 }
 
 }  // namespace arvel

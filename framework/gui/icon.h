@@ -1,6 +1,5 @@
-// Icons looked up by resource number: the program's own drawings are in Qt's
-// resource system as ":/icons/<number>.png" (or .svg); images can also be
-// registered by number.
+// Icons looked up by resource number: the program's own drawings, registered
+// by number.
 #pragma once
 
 #include <QIcon>
@@ -15,7 +14,6 @@ class TIcon {
   explicit TIcon(TResId resId);
   bool IsNull() const { return icon_.isNull(); }
   TResId GetResId() const { return resId_; }
-  const QIcon& GetQIcon() const { return icon_; }
   // The icon at the Windows icon size.
   QPixmap Pixmap(int size = 32) const;
 

@@ -21,9 +21,6 @@ class TInputDialog : public TDialog {
   void SetupWindow() override;
   void TransferData(TTransferDirection direction) override;
 
-  const char* GetBuffer() const { return Buffer; }
-  int GetBufferSize() const { return BufferSize; }
-
   std::string Prompt;
 
  private:

@@ -46,9 +46,6 @@ struct TEdgeConstraint : TLayoutConstraint {
     OtherEdge = otherEdge;
     Value = value;
   }
-  void LeftOf(TWindow* sibling, int margin = 0) { Set(lmRight, lmLeftOf, sibling, lmLeft, margin); }
-  void RightOf(TWindow* sibling, int margin = 0) { Set(lmLeft, lmRightOf, sibling, lmRight, margin); }
-  void Above(TWindow* sibling, int margin = 0) { Set(lmBottom, lmAbove, sibling, lmTop, margin); }
   void Below(TWindow* sibling, int margin = 0) { Set(lmTop, lmBelow, sibling, lmBottom, margin); }
   void SameAs(TWindow* otherWin, TEdge edge) { Set(edge, lmSameAs, otherWin, edge, 0); }
   void PercentOf(TWindow* otherWin, TEdge edge, int percent) { Set(edge, lmPercentOf, otherWin, edge, percent); }

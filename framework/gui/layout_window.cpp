@@ -49,13 +49,6 @@ TLayoutWindow::TLayoutWindow(TWindow* parent, const std::string& title, TModule*
 
 void TLayoutWindow::SetChildLayoutMetrics(TWindow& child, const TLayoutMetrics& metrics) { metrics_[&child] = metrics; }
 
-bool TLayoutWindow::GetChildLayoutMetrics(TWindow& child, TLayoutMetrics& metrics) const {
-  auto it = metrics_.find(&child);
-  if (it == metrics_.end()) return false;
-  metrics = it->second;
-  return true;
-}
-
 bool TLayoutWindow::RemoveChildLayoutMetrics(TWindow& child) {
   bool removed = metrics_.erase(&child) != 0;
   // Constraints that named the child fall back to leaving their edge as it is.

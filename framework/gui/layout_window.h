@@ -15,7 +15,6 @@ class TLayoutWindow : public TWindow {
   explicit TLayoutWindow(TWindow* parent = nullptr, const std::string& title = {}, TModule* module = nullptr);
 
   void SetChildLayoutMetrics(TWindow& child, const TLayoutMetrics& metrics);
-  bool GetChildLayoutMetrics(TWindow& child, TLayoutMetrics& metrics) const;
   bool RemoveChildLayoutMetrics(TWindow& child);
   // Places every child that has metrics; throws TXOwl when the constraints
   // cannot be resolved (they refer to each other in a circle).
@@ -24,7 +23,6 @@ class TLayoutWindow : public TWindow {
   int LayoutUnitsToPixels(int value) const;
 
   void SetBkgndColor(TColor color);
-  TColor GetBkgndColor() const { return bkgnd_; }
 
   void EvSize(unsigned sizeType, const TSize& size) override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;

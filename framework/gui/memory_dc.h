@@ -16,8 +16,6 @@ class TMemoryDC : public TPainterDC {
   const QImage* GetSelectedImage() const override { return &image_; }
   bool SelectedIsMonochrome() const override { return monochrome_; }
   TResId GetSelectedBitmapId() const override { return resId_; }
-  // What has been drawn, as a bitmap.
-  TBitmap GetBitmap() const;
 
  private:
   QImage image_;

@@ -121,42 +121,6 @@ bool TMenu::ModifyMenu(int item, unsigned flags, int newId, const std::string& t
   return true;
 }
 
-int TMenu::EnableMenuItem(int item, unsigned flags) {
-  QAction* action = FindItem(item, flags);
-  if (!action) return -1;
-  int previous = action->isEnabled() ? MF_ENABLED : MF_GRAYED;
-  action->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
-  return previous;
-}
-
-int TMenu::CheckMenuItem(int item, unsigned flags) {
-  QAction* action = FindItem(item, flags);
-  if (!action) return -1;
-  int previous = action->isChecked() ? MF_CHECKED : MF_UNCHECKED;
-  action->setCheckable(true);
-  action->setChecked((flags & MF_CHECKED) != 0);
-  return previous;
-}
-
-bool TMenu::AppendMenu(unsigned flags, int id, const std::string& text) {
-  if (!menu_) return false;
-  if (flags & MF_SEPARATOR) {
-    auto* separator = new QAction(menu_);
-    separator->setSeparator(true);
-    menu_->addAction(separator);
-    return true;
-  }
-  menu_->addAction(arvel::NewMenuAction(menu_, text, id, flags));
-  return true;
-}
-
-bool TMenu::DeleteMenu(int item, unsigned flags) {
-  QAction* action = FindItem(item, flags);
-  if (!action) return false;
-  delete action;  // leaves every menu that shows it
-  return true;
-}
-
 void TMenuItemEnabler::Enable(bool enable) {
   TCommandEnabler::Enable(enable);
   if (action_) action_->setEnabled(enable);

@@ -18,7 +18,6 @@ class TMenu {
   // A QMenuBar or a QMenu.
   explicit TMenu(QWidget* menu) : menu_(menu) {}
 
-  bool IsOK() const { return menu_ != nullptr; }
   QWidget* GetHandle() const { return menu_; }
 
   int GetMenuItemCount() const;
@@ -31,11 +30,6 @@ class TMenu {
   // Replaces an item with a plain text item (enabled unless MF_GRAYED) of
   // command `newId`.
   bool ModifyMenu(int item, unsigned flags, int newId, const std::string& text);
-  // The previous state (MF_GRAYED or MF_ENABLED), or -1 without such an item.
-  int EnableMenuItem(int item, unsigned flags);
-  int CheckMenuItem(int item, unsigned flags);
-  bool AppendMenu(unsigned flags, int id, const std::string& text);
-  bool DeleteMenu(int item, unsigned flags);
 
   // The action of an item, or null.
   QAction* FindItem(int item, unsigned flags) const;

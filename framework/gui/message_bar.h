@@ -17,7 +17,6 @@ class TMessageBar : public TGadgetWindow {
   virtual void SetHintText(const char* text);
   // What the message area shows now.
   std::string GetMessageText() const;
-  TTextGadget* GetMessageGadget() const { return message_; }
 
  protected:
   explicit TMessageBar(TWindow* parent, TGadget::TBorderStyle messageBorder, TFont* font, TModule* module);

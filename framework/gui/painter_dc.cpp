@@ -397,5 +397,3 @@ void TMemoryDC::SelectObject(const TBitmap& bitmap) {
   resId_ = bitmap.GetResId();
   Begin(&image_);
 }
-
-TBitmap TMemoryDC::GetBitmap() const { return TBitmap(image_.copy()); }

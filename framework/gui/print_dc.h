@@ -36,8 +36,6 @@ class TPrintDC : public TPainterDC {
   virtual int EndPage();
   virtual int EndDoc();
   virtual int AbortDoc();
-  // The pages begun since StartDoc.
-  int GetPageCount() const { return pages_; }
 
  protected:
   // Draws through `painter` with the settings of `printer` (a preview).

@@ -34,11 +34,9 @@ class TPrintout {
   const std::string& GetTitle() const { return Title; }
   TPrintDC* GetPrintDC() const { return DC; }
   TSize GetPageSize() const { return PageSize; }
-  bool WantBanding() const { return Banding; }
 
  protected:
   std::string Title;
-  bool Banding = false;
   TPrintDC* DC = nullptr;
   TSize PageSize;
 };

@@ -32,7 +32,6 @@ void TScriptedPrintDialogs::Unexpected(const std::string& what) {
 int TScriptedPrintDialogs::Run(TPrintDialog& dialog) {
   Kind kind = dialog.IsSetup() ? Kind::Setup : Kind::Print;
   opened_.push_back(kind);
-  parents_.push_back(dialog.GetParent());
   if (scripts_.empty()) {
     Unexpected(std::string("unexpected ") + Name(kind));
     return IDCANCEL;

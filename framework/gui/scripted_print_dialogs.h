@@ -29,8 +29,6 @@ class TScriptedPrintDialogs : public TPrintDialogRunner {
   size_t Pending() const { return scripts_.size(); }
   // The dialogs run so far, in order.
   const std::vector<Kind>& Opened() const { return opened_; }
-  // The parent window each was run on.
-  const std::vector<TWindow*>& Parents() const { return parents_; }
 
   std::function<void(const std::string&)> OnUnexpected;
   std::vector<std::string> unexpected;
@@ -46,6 +44,5 @@ class TScriptedPrintDialogs : public TPrintDialogRunner {
   };
   std::deque<Expected> scripts_;
   std::vector<Kind> opened_;
-  std::vector<TWindow*> parents_;
   TPrintDialogRunner* previous_;
 };

@@ -54,8 +54,6 @@ void TStatusBar::SetModeIndicator(TModeIndicator indicator, bool on) {
   if (TTextGadget* gadget = GetIndicatorGadget(indicator)) gadget->SetEnabled(on);
 }
 
-void TStatusBar::ToggleModeIndicator(TModeIndicator indicator) { SetModeIndicator(indicator, !GetModeIndicator(indicator)); }
-
 bool TStatusBar::IdleAction(long idleCount) {
   SetModeIndicator(CapsLock, (GetKeyState(VK_CAPITAL) & 1) != 0);
   SetModeIndicator(NumLock, (GetKeyState(VK_NUMLOCK) & 1) != 0);

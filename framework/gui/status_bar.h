@@ -24,7 +24,6 @@ class TStatusBar : public TMessageBar {
 
   bool GetModeIndicator(TModeIndicator indicator) const;
   void SetModeIndicator(TModeIndicator indicator, bool on);
-  void ToggleModeIndicator(TModeIndicator indicator);
   // The indicator's gadget, or null when the bar has none.
   TTextGadget* GetIndicatorGadget(TModeIndicator indicator) const;
   static const char* IndicatorText(TModeIndicator indicator);

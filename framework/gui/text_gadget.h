@@ -16,8 +16,6 @@ class TTextGadget : public TGadget {
 
   void SetText(const char* text);
   const std::string& GetText() const { return text_; }
-  TAlign GetAlign() const { return align_; }
-  unsigned GetNumChars() const { return numChars_; }
   TSize GetDesiredSize() override;
   void Paint(TDC& dc) override;
   // Whether the text is wider than the room it has.

@@ -167,8 +167,6 @@ void TWindow::SetFocus() {
   if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
-bool TWindow::HasFocus() const { return widget_ && widget_->window()->focusWidget() == widget_.data(); }
-
 void TWindow::SetWindowFont(const TFont& font, bool) {
   if (widget_) widget_->setFont(font.GetQFont());
 }

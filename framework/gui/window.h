@@ -78,7 +78,6 @@ class TWindow {
   std::string GetCaption() const { return GetWindowText(); }
   virtual void SetWindowText(const std::string& text);
   virtual std::string GetWindowText() const;
-  int GetWindowTextLength() const { return static_cast<int>(GetWindowText().size()); }
   // Returns whether the window was disabled before.
   bool EnableWindow(bool enable);
   bool IsWindowEnabled() const;
@@ -86,7 +85,6 @@ class TWindow {
   bool ShowWindow(int cmdShow);
   bool IsWindowVisible() const;
   void SetFocus();
-  bool HasFocus() const;
   void SetWindowFont(const TFont& font, bool redraw = true);
   QFont GetWindowFont() const;
   // A message box through the desktop services.
@@ -116,7 +114,6 @@ class TWindow {
   void SetTransferBuffer(T* buffer) {
     SetTransferBuffer(buffer, sizeof(T), alignof(T));
   }
-  void* GetTransferBuffer() const { return transferBuffer_; }
   virtual void TransferData(TTransferDirection direction);
   // A control's member of its parent's buffer: reads or writes it, returns its size.
   virtual size_t Transfer(void* buffer, TTransferDirection direction) { return 0; }
@@ -152,8 +149,6 @@ class TWindow {
   TRect GetClientRect() const;
   TRect GetWindowRect() const;
   void MoveWindow(int x, int y, int w, int h, bool repaint = false);
-  TPoint ClientToScreen(const TPoint& p) const;
-  TPoint ScreenToClient(const TPoint& p) const;
   // A document's title from the view: a frame shows it in its caption,
   // other windows pass it to their parent.
   virtual bool SetDocTitle(const std::string& docname, int index);

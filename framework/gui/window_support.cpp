@@ -41,16 +41,6 @@ void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
   }
 }
 
-TPoint TWindow::ClientToScreen(const TPoint& p) const {
-  QWidget* w = GetHandle();
-  return w ? TPoint(w->mapToGlobal(p.ToQt())) : p;
-}
-
-TPoint TWindow::ScreenToClient(const TPoint& p) const {
-  QWidget* w = GetHandle();
-  return w ? TPoint(w->mapFromGlobal(p.ToQt())) : p;
-}
-
 bool TWindow::SetDocTitle(const std::string& docname, int index) {
   return Parent ? Parent->SetDocTitle(docname, index) : true;
 }

@@ -3,6 +3,8 @@
 #include "framework/gui/dialog_template.h"
 #include "resources/app/about_dialog_ids.h"
 
+namespace arvel::resources {
+
 void RegisterAboutDialogTemplate() {
   using K = TControlKind;
   TDialogTemplate t;
@@ -26,3 +28,5 @@ void RegisterAboutDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

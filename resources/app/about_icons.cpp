@@ -76,8 +76,12 @@ void Shield(QPainter& p) {
 
 }  // namespace
 
+namespace arvel::resources {
+
 void RegisterAboutIcons() {
   Icon(tallowAboutDlgIds::kIconScroll, Scroll);
   Icon(tallowAboutDlgIds::kIconSword, Sword);
   Icon(tallowAboutDlgIds::kIconShield, Shield);
 }
+
+}  // namespace arvel::resources

@@ -14,8 +14,6 @@
 #include "framework/gui/font.h"
 #include "framework/gui/icon.h"
 #include "resources/app/app_commands.h"
-#include "resources/app/app_resources.h"
-#include "resources/dialogs/object_editor_templates.h"
 
 namespace arvel::resources {
 namespace {
@@ -277,14 +275,8 @@ void HelpPointer() {
 }  // namespace
 
 void RegisterAppImages() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   Glyphs();
   Icons();
-  // The objects list's icon is the object editor's picture of an object of
-  // no particular type: one picture for the one icon number.
-  arvel::templates::RegisterObjectIcons();
   HelpPointer();
 }
 

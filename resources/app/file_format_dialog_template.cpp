@@ -3,6 +3,8 @@
 #include "framework/gui/dialog_template.h"
 #include "resources/app/file_format_dialog_ids.h"
 
+namespace arvel::resources {
+
 void RegisterFileFormatDialogTemplate() {
   using K = TControlKind;
   using D = TFileFormatDialogIds;
@@ -29,3 +31,5 @@ void RegisterFileFormatDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

@@ -6,15 +6,10 @@
 #include "framework/gui/menu_template.h"
 #include "framework/gui/string_table.h"
 #include "resources/app/app_commands.h"
-#include "resources/app/app_resources.h"
 
 namespace arvel::resources {
 
 void RegisterMainMenu() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-
   RegisterMenuTemplate(TMenuTemplate{
       IDM_MAIN,
       {MenuPopup("&File", {MenuItem("&New", CM_FILENEW),

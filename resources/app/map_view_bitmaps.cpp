@@ -317,7 +317,11 @@ QImage Strip(const std::vector<TIcon>& icons) {
 
 }  // namespace
 
+namespace arvel::resources {
+
 void RegisterMapViewBitmaps() {
   arvel::RegisterBitmapImage(TMapViewIds::kRoomFlagsBitmap, Strip(FlagIcons()));
   arvel::RegisterBitmapImage(TMapViewIds::kSectorTypesBitmap, Strip(SectorIcons()));
 }
+
+}  // namespace arvel::resources

@@ -4,6 +4,8 @@
 #include "framework/gui/dialog_template.h"
 #include "resources/app/pandel_dialog_ids.h"
 
+namespace arvel::resources {
+
 void RegisterPandelDialogTemplate() {
   using K = TControlKind;
   const uint32_t button = WS_TABSTOP;
@@ -29,3 +31,5 @@ void RegisterPandelDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

@@ -1,5 +1,6 @@
-#include "resources/app/print_preview_bitmaps.h"
-
+// The print preview's tool-bar glyphs, 16 by 16, one per command: previous
+// page (24500), next page (24501), one page (24502) and two pages (24503).
+// The print button uses the main tool bar's glyph of its command.
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -38,9 +39,6 @@ void Sheet(QPainter& p, int l, int t, int w, int h) {
 }  // namespace
 
 void RegisterPreviewBitmaps() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   // Previous and next: a solid arrowhead with a bar behind it.
   Glyph(PreviewWindowIds::CM_PREVIOUS, [](QPainter& p) {
     p.setPen(kBlue);

@@ -3,6 +3,8 @@
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/apply_dialog_ids.h"
 
+namespace arvel::resources {
+
 void RegisterApplyDialogTemplate() {
   using K = TControlKind;
   TDialogTemplate t;
@@ -18,3 +20,5 @@ void RegisterApplyDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

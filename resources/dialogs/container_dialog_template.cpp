@@ -2,15 +2,10 @@
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/container_dialog_ids.h"
-#include "resources/dialogs/room_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterContainerDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  RegisterRoomEditorIcons();
 
   using D = TContainerDialogIds;
   using K = TControlKind;
@@ -33,4 +28,4 @@ void RegisterContainerDialogTemplate() {
   RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

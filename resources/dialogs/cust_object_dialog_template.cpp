@@ -5,14 +5,10 @@
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/cust_object_dialog_ids.h"
-#include "resources/dialogs/object_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterCustObjectDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
 
   using D = TCustObjectDialogIds;
   using K = TControlKind;
@@ -69,4 +65,4 @@ void RegisterCustObjectDialogTemplate() {
   arvel::RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

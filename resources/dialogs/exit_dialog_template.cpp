@@ -3,14 +3,10 @@
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/exit_dialog_ids.h"
-#include "resources/dialogs/room_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterExitDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
 
   using D = TExitDialogIds;
   using K = TControlKind;
@@ -41,4 +37,4 @@ void RegisterExitDialogTemplate() {
   RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

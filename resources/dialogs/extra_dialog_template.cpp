@@ -3,6 +3,8 @@
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/extra_dialog_ids.h"
 
+namespace arvel::resources {
+
 void RegisterExtraDialogTemplate() {
   using K = TControlKind;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
@@ -23,3 +25,5 @@ void RegisterExtraDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

@@ -4,14 +4,10 @@
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/flag_dialog_ids.h"
-#include "resources/dialogs/object_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterFlagDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
 
   using D = TFlagDialogIds;
   using K = TControlKind;
@@ -42,4 +38,4 @@ void RegisterFlagDialogTemplate() {
   arvel::RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

@@ -3,6 +3,8 @@
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/help_dialog_ids.h"
 
+namespace arvel::resources {
+
 void RegisterHelpDialogTemplate() {
   using K = TControlKind;
   const uint32_t edit = WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
@@ -27,3 +29,5 @@ void RegisterHelpDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

@@ -203,9 +203,13 @@ void Specials() {
 
 }  // namespace
 
+namespace arvel::resources {
+
 void RegisterMobDialogIcons() {
   Put(TMobDialogIds::kMaleIcon, [](QPainter& p) { Sex(p, QColor(30, 80, 200), 1); });
   Put(TMobDialogIds::kFemaleIcon, [](QPainter& p) { Sex(p, QColor(200, 40, 120), 2); });
   Put(TMobDialogIds::kNeuterIcon, [](QPainter& p) { Sex(p, QColor(110, 110, 110), 0); });
   Specials();
 }
+
+}  // namespace arvel::resources

@@ -4,6 +4,8 @@
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/mob_dialog_ids.h"
 
+namespace arvel::resources {
+
 void RegisterMobDialogTemplate() {
   using K = TControlKind;
   using D = TMobDialogIds;
@@ -92,3 +94,5 @@ void RegisterMobDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

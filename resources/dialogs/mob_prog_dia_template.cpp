@@ -3,6 +3,8 @@
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/mob_prog_dia_ids.h"
 
+namespace arvel::resources {
+
 void RegisterMobProgDiaTemplate() {
   using K = TControlKind;
   using D = TMobProgDiaIds;
@@ -30,3 +32,5 @@ void RegisterMobProgDiaTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

@@ -5,14 +5,10 @@
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/mob_reset_dialog_ids.h"
-#include "resources/dialogs/room_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterMobResetDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
 
   using D = TMobResetDialogIds;
   using K = TControlKind;
@@ -64,4 +60,4 @@ void RegisterMobResetDialogTemplate() {
   RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

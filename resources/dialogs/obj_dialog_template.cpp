@@ -4,14 +4,10 @@
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/obj_dialog_ids.h"
-#include "resources/dialogs/object_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterObjDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
 
   using D = TObjDialogIds;
   using K = TControlKind;
@@ -175,4 +171,4 @@ void RegisterObjDialogTemplate() {
   arvel::RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "framework/gui/icon.h"
-#include "resources/dialogs/object_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 namespace {
 
 using Draw = std::function<void(QPainter&)>;
@@ -409,9 +408,6 @@ std::vector<std::pair<TResId, Draw>> Pictures() {
 }  // namespace
 
 void RegisterObjectIcons() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   for (auto& [id, draw] : Pictures()) {
     if (!arvel::LoadIconResource(id).isNull()) continue;
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
@@ -424,4 +420,4 @@ void RegisterObjectIcons() {
   }
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

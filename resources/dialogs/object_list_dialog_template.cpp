@@ -3,6 +3,8 @@
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/object_list_dialog_ids.h"
 
+namespace arvel::resources {
+
 void RegisterObjectListDialogTemplate() {
   using K = TControlKind;
   TDialogTemplate t;
@@ -19,3 +21,5 @@ void RegisterObjectListDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

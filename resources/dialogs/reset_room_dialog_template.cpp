@@ -3,6 +3,8 @@
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/reset_room_dialog_ids.h"
 
+namespace arvel::resources {
+
 void RegisterResetRoomDialogTemplate() {
   using K = TControlKind;
   using D = TResetRoomDialogIds;
@@ -20,3 +22,5 @@ void RegisterResetRoomDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

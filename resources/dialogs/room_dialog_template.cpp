@@ -3,15 +3,10 @@
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/room_dialog_ids.h"
-#include "resources/dialogs/room_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 
 void RegisterRoomDialogTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  RegisterRoomEditorIcons();
 
   using D = TRoomDialogIds;
   using K = TControlKind;
@@ -125,4 +120,4 @@ void RegisterRoomDialogTemplate() {
   RegisterDialogTemplate(std::move(t));
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

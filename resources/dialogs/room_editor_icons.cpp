@@ -7,9 +7,8 @@
 #include <functional>
 
 #include "framework/gui/icon.h"
-#include "resources/dialogs/room_editor_templates.h"
 
-namespace arvel::templates {
+namespace arvel::resources {
 namespace {
 
 using Draw = std::function<void(QPainter&)>;
@@ -208,12 +207,9 @@ void Container() {
 }  // namespace
 
 void RegisterRoomEditorIcons() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   Sectors();
   Doors();
   Container();
 }
 
-}  // namespace arvel::templates
+}  // namespace arvel::resources

@@ -3,6 +3,8 @@
 #include "framework/gui/dialog_template.h"
 #include "resources/dialogs/shop_dialog_ids.h"
 
+namespace arvel::resources {
+
 void RegisterShopDialogTemplate() {
   using K = TControlKind;
   using D = TShopDialogIds;
@@ -40,3 +42,5 @@ void RegisterShopDialogTemplate() {
   };
   arvel::RegisterDialogTemplate(std::move(t));
 }
+
+}  // namespace arvel::resources

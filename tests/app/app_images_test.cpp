@@ -15,7 +15,6 @@
 #include "framework/gui/cursor.h"
 #include "framework/gui/icon.h"
 #include "resources/app/app_commands.h"
-#include "resources/app/app_resources.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ double Coverage(const QImage& image) {
 }
 
 TEST(AppImagesTest, EveryIconGlyphAndThePointerIsDrawnAtItsSize) {
-  arvel::resources::RegisterAppImages();
   const std::vector<int> icons = {IDI_VIEW, IDI_ROOMS, IDI_ARVEL, IDI_MOBILES, IDI_OBJECTS,
                                   IDI_HELPS, IDI_DIALOGVIEW, IDI_SHOPS};
   const std::vector<int> glyphs = {CM_FILENEW, CM_FILEOPEN, CM_FILESAVE, CM_EDITCUT, CM_EDITCOPY, CM_VIEWCREATE,

@@ -1,16 +1,6 @@
-// Test entry for tests of Qt code: the offscreen platform, one QApplication,
-// and an empty configuration folder for the run.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <cstdlib>
-
-#include "tests/support/test_support.h"
+// Test entry for tests of Qt code that hold none of the program's resources.
+#include "tests/support/qt_test_main.h"
 
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  ::testing::InitGoogleTest(&argc, argv);
-  arvel::test::ScopedConfigDir config;
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  return arvel::test::RunQtTests(argc, argv, [] {});
 }
