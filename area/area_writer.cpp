@@ -319,20 +319,15 @@ void TAreaDocument::WriteObject(TObject* object, TByteOutStream& os) {
   os << object->short_descr << "~\r\n";
   os << object->description << "~\r\n";
   os << "~\r\n";  // the action description
-  // The type and the value texts go back to numbers by the library in use
-  // now, which may differ from the one they were read with (a type given
-  // another number, the other format's library): the file then reads back
-  // as the type whose slot kinds wrote the values.
-  TLibrary* library = AppLibrary();
-  int16_t type = object->item_type;
-  if (library && !object->strType.empty() && library->GetTypeEntry(object->strType))
-    type = library->GetTypeFromString(object->strType);
-  os << (type == 0 ? int16_t{12} : type) << ' ';
+  os << (object->item_type == 0 ? int16_t{12} : object->item_type) << ' ';
   WriteFlags(os, object->extra_flags);
   os << ' ';
   WriteFlags(os, object->wear_flags);
   os << kEol;
 
+  // The value texts go back to numbers by the slot kinds of the library in
+  // use now, which may differ from the one they were read with.
+  TLibrary* library = AppLibrary();
   for (int slot = 0; slot < 4; ++slot) {
     if (slot > 0) os << ' ';
     const std::string& text = object->value[slot];

@@ -494,23 +494,6 @@ TEST_F(AreaWriter, ObjectValuesUseTheLibraryInUseWhenWriting) {
   EXPECT_EQ(valuesLine(), "0 0 99 0");
 }
 
-TEST_F(AreaWriter, AnObjectIsWrittenWithTheNumberItsTypeHasNow) {
-  // Read as armor (9) with a flag slot; armor then given the number 31.
-  app.m_Library->SetTypeInfo("armor", 1, "cont-flags", FLAG_TYPE);
-  TObject* object = AddObject(1);
-  object->item_type = 9;
-  object->strType = "armor";
-  object->value[1] = "1|4";
-  app.m_Library->GetTypeEntry("armor")->nMercType = 31;
-  std::string text = Written([&](TByteOutStream& os) { doc.WriteObject(object, os); });
-  EXPECT_EQ(Line(text, 5).substr(0, 3), "31 ") << text;
-  EXPECT_EQ(Line(text, 6), "0 1|4 0 0");
-  // A type the library does not know keeps the record's number.
-  object->strType = "gem";
-  text = Written([&](TByteOutStream& os) { doc.WriteObject(object, os); });
-  EXPECT_EQ(Line(text, 5).substr(0, 2), "9 ") << text;
-}
-
 TEST_F(AreaWriter, RoomLayout) {
   TRoom* room = AddRoom(3001);
   room->name = "The Temple";
