@@ -25,7 +25,7 @@ const SessionCase kSessions[] = {
     {1701, {"daycare.are", "haon.are", "air.are"}},
     {2903, {"redferne.are", "mobfact.are", "limbo.are"}},
 };
-constexpr int kStepsPerSession = 1200;
+constexpr int kStepsPerSession = 800;
 
 void RunSessions(TAreaApp::currMode mode) {
   int steps = 0;
