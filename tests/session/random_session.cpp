@@ -190,6 +190,7 @@ class Session {
   // notice of another kind.
   struct ShadowList {
     TAreaListView* view;
+    int windowId;  // a new view may take a closed one's address, never its id
     TAreaDocument* doc;
     int kind;
     std::vector<std::string> lines;
@@ -1081,15 +1082,16 @@ void Session::OnNotice(TAreaDocument& doc, int event, const TNotice* item) {
 
 void Session::AdoptNewViews() {
   std::vector<TAreaListView*> views = Views<TAreaListView>();
+  auto same = [](const ShadowList& s, TAreaListView* view) { return s.view == view && s.windowId == view->GetId(); };
   std::erase_if(shadows_, [&](const ShadowList& s) {
-    return std::find(views.begin(), views.end(), s.view) == views.end();
+    return std::none_of(views.begin(), views.end(), [&](TAreaListView* view) { return same(s, view); });
   });
   for (TAreaListView* view : views) {
-    bool known = std::any_of(shadows_.begin(), shadows_.end(), [view](const ShadowList& s) { return s.view == view; });
+    bool known = std::any_of(shadows_.begin(), shadows_.end(), [&](const ShadowList& s) { return same(s, view); });
     if (known) continue;
     auto& doc = static_cast<TAreaDocument&>(view->GetDocument());
     std::vector<std::string> lines = ViewLines(*view);
-    shadows_.push_back({view, &doc, view->GetWhich(), lines, std::vector<bool>(lines.size(), false)});
+    shadows_.push_back({view, view->GetId(), &doc, view->GetWhich(), lines, std::vector<bool>(lines.size(), false)});
     if (ViewLines(*view) != DocLines(doc, view->GetWhich()))
       Fail(std::string("the new ") + view->GetViewName() + " list does not show the area's lines: " +
            LineDifference(ViewLines(*view), DocLines(doc, view->GetWhich())));
