@@ -86,18 +86,6 @@ inline std::vector<TRect> Rectangles(const TRecordingDC& dc) {
   return rects;
 }
 
-inline void SendClick(QWidget* target, QPoint at, bool twice = false) {
-  auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-    QMouseEvent e(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
-  };
-  send(QEvent::MouseButtonPress, Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, Qt::NoButton);
-  if (!twice) return;
-  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, Qt::NoButton);
-}
-
 inline void Pump() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }

@@ -43,6 +43,7 @@
 #include "framework/gui/scripted_dialogs.h"
 #include "framework/gui/view_type_dialog.h"
 #include "tests/session/area_checks.h"
+#include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace arvel::session {
@@ -402,23 +403,11 @@ void SendKey(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifi
   QApplication::sendEvent(target, &release);
 }
 
-void SendMouse(QWidget* target, QPoint at, bool twice) {
-  auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-    QMouseEvent e(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
-  };
-  send(QEvent::MouseButtonPress, Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, Qt::NoButton);
-  if (!twice) return;
-  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, Qt::NoButton);
-}
-
 // A click (or double click) on line `row` of a list widget.
 void ClickLine(QListWidget* list, int row, bool twice) {
   if (!list || row < 0 || row >= list->count()) return;
   list->scrollToItem(list->item(row));
-  SendMouse(list->viewport(), list->visualItemRect(list->item(row)).center(), twice);
+  test::SendClick(list->viewport(), list->visualItemRect(list->item(row)).center(), twice);
 }
 
 QListWidget* ListWidget(TWindow* window) { return window ? dynamic_cast<QListWidget*>(window->GetHandle()) : nullptr; }
@@ -613,7 +602,7 @@ void Session::MapAction() {
                 (TMapView::yTop[row] + TMapView::yBottom[row]) / 2);
       Note(centre ? "map: clicks the centre cell" : "map: clicks the cell of direction " + std::to_string(d));
       if (centre) Count("map edit");
-      SendMouse(map->GetHandle(), at, false);
+      test::SendClick(map->GetHandle(), at, false);
       break;
     }
     case 4:

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include <memory>
 #include <string>
 
@@ -59,5 +63,19 @@ class NoSystemPrinters : public ::testing::Environment {
 };
 
 inline ::testing::Environment* const kNoSystemPrinters = ::testing::AddGlobalTestEnvironment(new NoSystemPrinters);
+
+// A left click at `at` in `target` (twice: a double click), through Qt's
+// event path.
+inline void SendClick(QWidget* target, QPoint at, bool twice = false) {
+  auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  if (!twice) return;
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
 
 }  // namespace arvel::test
