@@ -319,30 +319,39 @@ void TAreaDocument::WriteObject(TObject* object, TByteOutStream& os) {
   os << object->short_descr << "~\r\n";
   os << object->description << "~\r\n";
   os << "~\r\n";  // the action description
-  os << (object->item_type == 0 ? int16_t{12} : object->item_type) << ' ';
+  const int16_t itemType = object->item_type == 0 ? int16_t{12} : object->item_type;
+  os << itemType << ' ';
   WriteFlags(os, object->extra_flags);
   os << ' ';
   WriteFlags(os, object->wear_flags);
   os << kEol;
 
   // The value texts go back to numbers by the slot kinds of the library in
-  // use now, which may differ from the one they were read with.
+  // use now, which may differ from the one they were read with. A number is
+  // spelt as flags where the type the file names reads it as flags: the
+  // object's own type name may be one the number does not give back (a type
+  // renumbered or typed by hand), and the file then saves again as written.
   TLibrary* library = AppLibrary();
+  static const std::string kNoType;
+  const std::string& readBack = library ? library->GetStringFromType(itemType) : kNoType;
   for (int slot = 0; slot < 4; ++slot) {
     if (slot > 0) os << ' ';
     const std::string& text = object->value[slot];
     int kind = library ? library->GetTypeInfo(object->strType, slot) : -1;
+    int32_t number = 0;
     if (kind == FLAG_TYPE) {
-      os << ::Flags2Str(AppMode(), ::Str2Flag(std::string_view(text)));
+      number = ::Str2Flag(std::string_view(text));
     } else if (kind == LIST_TYPE) {
-      int32_t number = 0;
       // A number the list lacks was kept as its digits: it goes back as it is.
       if (!library->ListStr2Number(library->GetPromptText(object->strType, slot), text.c_str(), &number))
         number = arvel::AtoL(text);
-      os << number;
     } else {
-      os << arvel::AtoL(text);
+      number = arvel::AtoL(text);
     }
+    if (library && library->GetTypeInfo(readBack, slot) == FLAG_TYPE)
+      os << ::Flags2Str(AppMode(), number);
+    else
+      os << number;
   }
   os << kEol;
   os << object->weight << ' ' << object->cost << " 0\r\n";  // rent

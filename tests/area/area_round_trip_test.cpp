@@ -8,6 +8,7 @@
 
 #include "area/area_app.h"
 #include "area/area_document.h"
+#include "area/library.h"
 #include "area/mob_prog_data.h"
 #include "area/mob_reset.h"
 #include "area/mobile.h"
@@ -347,6 +348,58 @@ TEST(SavedAreas, ReadBackAsTheFileTheyCameFrom) {
     ASSERT_TRUE(second.Commit(true));
     EXPECT_EQ(ReadFile(path), saved);
     ExpectSameRecords(first, second);
+  }
+}
+
+// The file holds an object's type only as a number: an object whose type name
+// is not the one its number gives back (its type renumbered since it was
+// read, or a name and a number set apart) saves its values as numbers of its
+// own type, spelt as the type the number names, so the save reads back and
+// saves again to the same bytes.
+TEST(ObjectTypes, AnObjectWhoseNumberNamesAnotherTypeSavesAgainAsWritten) {
+  const std::string area =
+      "#AREA Zone~\n#OBJECTS\n#2\no~\ns~\nd~\n~\n15 0 0\n100 5 3001 0\n1 0 0\n#0\n#$\n";
+  struct Case {
+    const char* what;
+    void (*change)(TAreaApp&, TObject&);
+    const char* values;  // the values line of the first save
+  } cases[] = {
+      {"container renumbered after reading",
+       [](TAreaApp& app, TObject&) { app.m_Library->GetTypeEntry("container")->nMercType = 40; }, "100 5 3001 0"},
+      {"drink values under the container's number",
+       [](TAreaApp&, TObject& o) {
+         o.strType = "drink";
+         o.value[2] = "water";
+         o.value[3] = "8|1";
+       },
+       "100 1|4 0 9"},
+      {"container without a number",
+       [](TAreaApp&, TObject& o) { o.item_type = 0; }, nullptr},
+  };
+  for (TAreaApp::currMode mode : {TAreaApp::MercMode, TAreaApp::QXMode}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (mode == TAreaApp::MercMode ? " (Merc)" : " (Gloamreach)"));
+      AnsweringServices services;
+      TempDir dir;
+      TAreaApp app(mode);
+      std::string path = dir.File("area.are");
+      WriteFile(path, area);
+      TAreaDocument first;
+      ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
+      ASSERT_EQ(first.TheObjects.size(), 1u);
+      c.change(app, *first.TheObjects[0]);
+      ASSERT_TRUE(first.Commit(true));
+      std::string saved = ReadFile(path);
+      if (c.values) {
+        EXPECT_NE(saved.find(std::string("\r\n") + c.values + "\r\n"), std::string::npos) << saved;
+      }
+
+      TAreaDocument second;
+      ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
+      ASSERT_TRUE(second.Commit(true));
+      EXPECT_EQ(ReadFile(path), saved);
+      EXPECT_EQ(services.boxes, std::vector<std::string>{}) << saved;
+    }
   }
 }
 

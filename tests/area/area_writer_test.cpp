@@ -478,6 +478,7 @@ TEST_F(AreaWriter, ObjectValuesFollowTheSlotKinds) {
     TObject object(&doc);
     object.vnum = 1;
     object.strType = c.type;
+    object.item_type = app.m_Library->GetTypeFromString(c.type);
     for (int i = 0; i < 4; ++i) object.value[i] = c.values[i];
     std::string text = Written([&](TByteOutStream& os) { doc.WriteObject(&object, os); });
     EXPECT_EQ(Line(text, 6) + "\r\n", c.line) << c.type << " " << c.values[2];
