@@ -11,6 +11,7 @@
 #include "area/mob_reset.h"
 #include "area/mobile.h"
 #include "area/object.h"
+#include "area/object_values.h"
 #include "area/read_back.h"
 #include "area/room.h"
 #include "area/shop_data.h"
@@ -326,28 +327,17 @@ void TAreaDocument::WriteObject(TObject* object, TByteOutStream& os) {
   WriteFlags(os, object->wear_flags);
   os << kEol;
 
-  // The value texts go back to numbers by the slot kinds of the library in
-  // use now, which may differ from the one they were read with. A number is
-  // spelt as flags where the type the file names reads it as flags: the
-  // object's own type name may be one the number does not give back (a type
-  // renumbered or typed by hand), and the file then saves again as written.
+  // The value texts go back to numbers with the library in use now, which
+  // may differ from the one they were read with. A number is spelt as flags
+  // where the type the file names reads it as flags: the object's own type
+  // name may be one its number does not give back (a type renumbered, or a
+  // name typed by hand), and the file then saves again as written.
   TLibrary* library = AppLibrary();
   static const std::string kNoType;
   const std::string& readBack = library ? library->GetStringFromType(itemType) : kNoType;
   for (int slot = 0; slot < 4; ++slot) {
     if (slot > 0) os << ' ';
-    const std::string& text = object->value[slot];
-    int kind = library ? library->GetTypeInfo(object->strType, slot) : -1;
-    int32_t number = 0;
-    if (kind == FLAG_TYPE) {
-      number = ::Str2Flag(std::string_view(text));
-    } else if (kind == LIST_TYPE) {
-      // A number the list lacks was kept as its digits: it goes back as it is.
-      if (!library->ListStr2Number(library->GetPromptText(object->strType, slot), text.c_str(), &number))
-        number = arvel::AtoL(text);
-    } else {
-      number = arvel::AtoL(text);
-    }
+    int32_t number = ObjectValueNumber(library, *object, slot);
     if (library && library->GetTypeInfo(readBack, slot) == FLAG_TYPE)
       os << ::Flags2Str(AppMode(), number);
     else

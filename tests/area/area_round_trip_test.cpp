@@ -403,4 +403,31 @@ TEST(ObjectTypes, AnObjectWhoseNumberNamesAnotherTypeSavesAgainAsWritten) {
   }
 }
 
+// Reading names a value by the list its slot's prompt names, whatever the
+// slot's kind: the name saves as its number again in a slot of any kind.
+TEST(ObjectTypes, AListWordInANumberSlotSavesAsItsNumber) {
+  const std::string area =
+      "#AREA Zone~\n#OBJECTS\n#2\no~\ns~\nd~\n~\n15 0 0\n2 0 3001 0\n1 0 0\n#0\n#$\n";
+  for (int kind : {WORD_TYPE, FLAG_TYPE, -1}) {
+    SCOPED_TRACE(kind);
+    AnsweringServices services;
+    TempDir dir;
+    TAreaApp app(TAreaApp::MercMode);
+    app.m_Library->SetTypeInfo("container", 0, "liquid", kind);
+    std::string path = dir.File("area.are");
+    WriteFile(path, area);
+    TAreaDocument first;
+    ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
+    ASSERT_EQ(first.TheObjects.size(), 1u);
+    EXPECT_EQ(first.TheObjects[0]->value[0], "red wine");
+    ASSERT_TRUE(first.Commit(true));
+    std::string saved = ReadFile(path);
+    EXPECT_NE(saved.find("\r\n2 "), std::string::npos) << saved;
+    TAreaDocument second;
+    ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
+    ASSERT_TRUE(second.Commit(true));
+    EXPECT_EQ(ReadFile(path), saved);
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "area/mob_reset.h"
 #include "area/mobile.h"
 #include "area/object.h"
+#include "area/object_values.h"
 #include "area/room.h"
 #include "area/shop_data.h"
 #include "area/type_data.h"
@@ -374,17 +375,9 @@ std::string Fields(const TRoom& a, const TRoom& b) {
 #undef ARVEL_FIELD
 
 // The number an object's value text stands for in the file, as the writer
-// turns it back with the library in use (a word its list lacks, or any word
-// in a slot of another kind, is 0 there).
+// turns it back with the library in use.
 int32_t ValueNumber(const TAreaDocument& doc, const TObject& object, int slot) {
-  const std::string& text = object.value[slot];
-  TLibrary* library = doc.AppLibrary();
-  int kind = library ? library->GetTypeInfo(object.strType, slot) : -1;
-  if (kind == FLAG_TYPE) return Str2Flag(std::string_view(text));
-  int32_t number = 0;
-  if (kind == LIST_TYPE && library->ListStr2Number(library->GetPromptText(object.strType, slot), text.c_str(), &number))
-    return number;
-  return arvel::AtoL(text);
+  return ObjectValueNumber(doc.AppLibrary(), object, slot);
 }
 
 // Objects as the file holds them: `count` comes from the reset lines, slot 4
