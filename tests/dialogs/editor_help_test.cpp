@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "area/mob_prog_data.h"
 #include "area/mobile.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/help_dialog.h"
@@ -49,16 +48,6 @@ class EditorHelp : public DialogArea, public ::testing::WithParamInterface<HelpC
   DialogEditor mobResetEditor{6, RegisterMobResetEditor};
 };
 
-void AddProgram(EditorHelp& area, TMobile& mobile, const std::string& type, const std::string& arglist,
-                const std::string& comlist, const std::string& file) {
-  auto* p = new TMobProgData(area.doc.get());
-  p->type = type;
-  p->arglist = arglist;
-  p->comlist = comlist;
-  p->MobFile = file;
-  mobile.mobprogs.push_back(p);
-}
-
 const HelpCase kCases[] = {
     {"Mobile", TMobDialog::kResId,
      [](EditorHelp& area, TScriptedDialogs::Script script) {
@@ -83,8 +72,7 @@ const HelpCase kCases[] = {
     {"MobPrograms", TMobProgDia::kResId,
      [](EditorHelp& area, TScriptedDialogs::Script script) {
        TMobile& mobile = *area.Mobile(3000);
-       AddProgram(area, mobile, "greet_prog", "100", "say Halt!\r\nemote blocks the way.\r\n", "guard.prg");
-       AddProgram(area, mobile, "speech_prog", "hello", "say Move along.\r\n", "");
+       AddGuardPrograms(area.doc.get(), mobile);
        area.dialogs.Expect(TMobProgDia::kResId, std::move(script));
        TMobProgDia dialog(nullptr, &mobile, &mobile.mobprogs);
        dialog.Execute();
