@@ -3,6 +3,7 @@
 // texts.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/file_format_dialog.h"
@@ -24,6 +25,9 @@ struct AppLayoutCase {
   const char* screenshot;
   int close;
 };
+
+// A failure names the case's dialog.
+void PrintTo(const AppLayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class AppDialogLayout : public RunningApp, public ::testing::WithParamInterface<AppLayoutCase> {
  public:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct LayoutCase {
   std::vector<int> unchecked = {};
   int close = IDCANCEL;
 };
+
+// A failure names the case's dialog.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 // A fresh configuration folder, made before the area's application when the
 // case asks for an unchanged type library.

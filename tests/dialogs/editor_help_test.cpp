@@ -2,6 +2,7 @@
 // editor open; the editors of long texts show them in the fixed font.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct HelpCase {
   uint32_t topic;
   int fixedFontText;  // the text shown in the fixed font, 0 for none
 };
+
+// A failure names the case's editor.
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
 
 class EditorHelp : public DialogArea, public ::testing::WithParamInterface<HelpCase> {
  public:
