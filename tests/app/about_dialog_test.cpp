@@ -12,20 +12,13 @@
 #include "framework/gui/icon.h"
 #include "resources/app/app_commands.h"
 #include "tests/app/running_app.h"
+#include "tests/app/version_resource_support.h"
 #include "tests/support/layout_check.h"
 
 namespace arvel::test {
 namespace {
 
 using A = tallowAboutDlg;
-
-// Puts the compiled version resource back at the end of the scope.
-struct ScopedVersionResource {
-  explicit ScopedVersionResource(std::optional<TVersionResource> resource) {
-    ReplaceProgramVersionResource(std::move(resource));
-  }
-  ~ScopedVersionResource() { RestoreProgramVersionResource(); }
-};
 
 // The box's four lines as the user reads them.
 struct Lines {
@@ -121,11 +114,6 @@ TEST_F(AboutTest, TheReaderFindsEachValueOfTheFirstTranslation) {
   EXPECT_EQ(GetFileVersionInfoSize("/bin/sh", &handle), 0u);
 }
 
-TVersionResource Resource(std::vector<std::pair<uint16_t, uint16_t>> translations,
-                          std::vector<TVersionResource::TStringTable> strings) {
-  return TVersionResource{std::move(translations), std::move(strings)};
-}
-
 TEST_F(AboutTest, ASpecialBuildNoteShowsRightAlignedAtTheBottom) {
   ScopedVersionResource scoped(Resource({{0x0409, 0x04E4}}, {{"040904E4",
                                                               {{"ProductName", "Arvel"},
@@ -197,26 +185,7 @@ TEST_F(AboutTest, AMissingValueLeavesOnlyItsOwnLine) {
   }
 }
 
-TEST_F(AboutTest, TheBoxIsLaidOutCleanlyWithItsIcons) {
-  auto check = [&](const std::string& file) {
-    dialogs.Expect(A::kResId, [file](TDialogUser& user) {
-      EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-      SaveScreenshot(user.Dialog(), file);
-      user.Click(IDOK);
-    });
-    A box(nullptr);
-    box.Execute();
-  };
-  check("about_box.png");
-  ProjectRCVersion info(nullptr);
-  const char* notice = nullptr;
-  ASSERT_TRUE(info.GetCopyright(notice));
-  ScopedVersionResource special(Resource({{0x0409, 0x04E4}}, {{"040904E4",
-                                                               {{"ProductName", "Arvel"},
-                                                                {"ProductVersion", "1.03"},
-                                                                {"LegalCopyright", notice},
-                                                                {"SpecialBuild", "Special build for review"}}}}));
-  check("about_box_special_build.png");
+TEST_F(AboutTest, TheIconsOfTheBoxAreThere) {
   for (TResId id : {1004, 6000, 6002, 6003}) EXPECT_FALSE(TIcon(id).IsNull()) << id;
 }
 

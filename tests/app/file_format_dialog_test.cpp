@@ -16,7 +16,6 @@
 #include "framework/gui/menu.h"
 #include "resources/app/app_commands.h"
 #include "tests/app/running_app.h"
-#include "tests/support/layout_check.h"
 
 namespace arvel::test {
 namespace {
@@ -243,15 +242,6 @@ TEST_F(FileFormatTest, TheFileMenuNamesTheCurrentFormat) {
     ASSERT_NE(menu.FindItem(id, MF_BYCOMMAND), nullptr) << id;
     EXPECT_EQ(menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED, 0u) << id;
   }
-}
-
-TEST_F(FileFormatTest, TheDialogIsLaidOutCleanly) {
-  StartMainWindow();
-  Run([](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "file_format_dialog.png");
-    user.Click(IDCANCEL);
-  });
 }
 
 }  // namespace

@@ -119,12 +119,4 @@ TEST_F(ContainerDialog, ALineOfAnObjectTheAreaLacksIsDeletedByItsVnum) {
   EXPECT_FALSE(InResets(stray));
 }
 
-TEST_F(ContainerDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
-  Run(3012, [](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "container_dialog.png");
-    user.Click(IDOK);
-  });
-}
-
 }  // namespace

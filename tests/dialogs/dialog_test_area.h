@@ -1,13 +1,16 @@
-// The area of the editor dialog tests: the item-test area opened in a chosen
-// format mode, a view that checks every change notice, scripted dialogs and
-// scripted message boxes.
+// The area of the editor dialog tests: the item-test area (or another area
+// text) opened in a chosen format mode, a view that checks every change
+// notice, scripted dialogs and scripted message boxes.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "area/editor_registry.h"
+#include "area/mob_prog_data.h"
+#include "area/mobile.h"
 #include "tests/area/item_test_support.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/layout_check.h"
@@ -25,12 +28,29 @@ class DialogEditor {
   TEditorRegistration guard_;
 };
 
+// Gives the mobile two programs: a greeting of two commands read from a
+// file, and a speech of one command.
+inline void AddGuardPrograms(TAreaDocument* doc, TMobile& mobile) {
+  auto add = [&](const std::string& type, const std::string& arglist, const std::string& comlist,
+                 const std::string& file) {
+    auto* p = new TMobProgData(doc);
+    p->type = type;
+    p->arglist = arglist;
+    p->comlist = comlist;
+    p->MobFile = file;
+    mobile.mobprogs.push_back(p);
+  };
+  add("greet_prog", "100", "say Halt!\r\nemote blocks the way.\r\n", "guard.prg");
+  add("speech_prog", "hello", "say Move along.\r\n", "");
+}
+
 class DialogArea : public ::testing::Test {
  protected:
-  explicit DialogArea(TAreaApp::currMode mode = TAreaApp::QXMode) : area(mode) {}
+  explicit DialogArea(TAreaApp::currMode mode = TAreaApp::QXMode, const char* text = kItemArea)
+      : area(mode), text_(text) {}
   void SetUp() override {
     bool opened = false;
-    doc = area.Open(kItemArea, &opened);
+    doc = area.Open(text_, &opened);
     ASSERT_TRUE(opened);
     view = std::make_unique<CheckingView>(*doc);
   }
@@ -62,6 +82,9 @@ class DialogArea : public ::testing::Test {
   ScriptedDialogs dialogs;
   std::unique_ptr<TAreaDocument> doc;
   std::unique_ptr<CheckingView> view;
+
+ private:
+  const char* text_;
 };
 
 }  // namespace arvel::test

@@ -2,10 +2,10 @@
 // editor open; the editors of long texts show them in the fixed font.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "area/mob_prog_data.h"
 #include "area/mobile.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/help_dialog.h"
@@ -30,6 +30,9 @@ struct HelpCase {
   int fixedFontText;  // the text shown in the fixed font, 0 for none
 };
 
+// A failure names the case's editor.
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
+
 class EditorHelp : public DialogArea, public ::testing::WithParamInterface<HelpCase> {
  public:
   void Edit(int nWhich, int index, TScriptedDialogs::Script script) {
@@ -48,16 +51,6 @@ class EditorHelp : public DialogArea, public ::testing::WithParamInterface<HelpC
   DialogEditor shopEditor{4, RegisterShopEditor};
   DialogEditor mobResetEditor{6, RegisterMobResetEditor};
 };
-
-void AddProgram(EditorHelp& area, TMobile& mobile, const std::string& type, const std::string& arglist,
-                const std::string& comlist, const std::string& file) {
-  auto* p = new TMobProgData(area.doc.get());
-  p->type = type;
-  p->arglist = arglist;
-  p->comlist = comlist;
-  p->MobFile = file;
-  mobile.mobprogs.push_back(p);
-}
 
 const HelpCase kCases[] = {
     {"Mobile", TMobDialog::kResId,
@@ -83,8 +76,7 @@ const HelpCase kCases[] = {
     {"MobPrograms", TMobProgDia::kResId,
      [](EditorHelp& area, TScriptedDialogs::Script script) {
        TMobile& mobile = *area.Mobile(3000);
-       AddProgram(area, mobile, "greet_prog", "100", "say Halt!\r\nemote blocks the way.\r\n", "guard.prg");
-       AddProgram(area, mobile, "speech_prog", "hello", "say Move along.\r\n", "");
+       AddGuardPrograms(area.doc.get(), mobile);
        area.dialogs.Expect(TMobProgDia::kResId, std::move(script));
        TMobProgDia dialog(nullptr, &mobile, &mobile.mobprogs);
        dialog.Execute();

@@ -276,14 +276,4 @@ TEST_F(ExitDialog, LongKeywordsAndDescriptionsAreKeptWholeWhenUntouched) {
   EXPECT_EQ(exit.description, std::string(300, 'd'));
 }
 
-TEST_F(ExitDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
-  TExit exit = Room(3001)->exit[0];
-  Queue queue;
-  Run(exit, 0, 3001, Room(3001), queue, [](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "exit_dialog.png");
-    user.Click(IDCANCEL);
-  });
-}
-
 }  // namespace

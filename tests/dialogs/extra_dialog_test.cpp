@@ -122,15 +122,4 @@ TEST_F(ExtraDialog, HelpAsksForTheDialogsTopicAndTheDescriptionHasTheFixedFont) 
   TEditorApp::HelpState = 0;
 }
 
-TEST_F(ExtraDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
-  TExtraDescr descr;
-  descr.keyword = "fountain water";
-  descr.description = "Clear water bubbles up from a marble basin.\r\nA copper plaque is set into its rim.\r\n";
-  Run(descr, [](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "extra_dialog.png");
-    user.Click(IDCANCEL);
-  });
-}
-
 }  // namespace

@@ -160,12 +160,4 @@ TEST_F(HelpDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
   EXPECT_EQ(help.text, "rewritten");
 }
 
-TEST_F(HelpDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
-  Edit(0, [](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "help_dialog.png");
-    user.Click(IDCANCEL);
-  });
-}
-
 }  // namespace

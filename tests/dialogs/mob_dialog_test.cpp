@@ -606,24 +606,6 @@ TEST_F(MobDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
   EXPECT_EQ(*guard, before);
 }
 
-TEST_F(MobDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
-  guard->level = 100;
-  Edit(0, [](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "mob_dialog.png");
-    user.Click(IDCANCEL);
-  });
-}
-
-TEST_F(MobDialogMerc, IsLaidOutWithNothingClippedOverlappingOrCut) {
-  merchant->level = 100;
-  Edit(1, [](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "mob_dialog_merc.png");
-    user.Click(IDCANCEL);
-  });
-}
-
 }  // namespace
 
 namespace {

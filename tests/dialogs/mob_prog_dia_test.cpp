@@ -23,17 +23,7 @@ class MobProgDia : public DialogArea {
   void SetUp() override {
     DialogArea::SetUp();
     mobile = Mobile(3000);
-    AddProgram("greet_prog", "100", "say Halt!\r\nemote blocks the way.\r\n", "guard.prg");
-    AddProgram("speech_prog", "hello", "say Move along.\r\n", "");
-  }
-  void AddProgram(const std::string& type, const std::string& arglist, const std::string& comlist,
-                  const std::string& file) {
-    auto* p = new TMobProgData(doc.get());
-    p->type = type;
-    p->arglist = arglist;
-    p->comlist = comlist;
-    p->MobFile = file;
-    mobile->mobprogs.push_back(p);
+    AddGuardPrograms(doc.get(), *mobile);
   }
   int Run(TMobile& m, TScriptedDialogs::Script script) {
     dialogs.Expect(D::kResId, std::move(script));
@@ -156,14 +146,6 @@ TEST_F(MobProgDia, LongTriggerLinesAndCommandsAreCutToTheirFields) {
     EXPECT_EQ(user.Lines(D::kTriggers)[0], "act_prog " + std::string(250, 'a'));
     EXPECT_EQ(user.Text(D::kProgram), std::string(2047, 'c'));
     EXPECT_EQ(user.Text(D::kFileName), std::string(254, 'f'));
-    user.Click(IDCANCEL);
-  });
-}
-
-TEST_F(MobProgDia, IsLaidOutWithNothingClippedOverlappingOrCut) {
-  Run(*mobile, [](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "mob_prog_dia.png");
     user.Click(IDCANCEL);
   });
 }

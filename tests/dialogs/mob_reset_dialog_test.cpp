@@ -369,14 +369,6 @@ TEST_F(MobResetDialog, CancelStoresNothing) {
   EXPECT_TRUE(view->Log().empty());
 }
 
-TEST_F(MobResetDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
-  Edit(0, [](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "mob_reset_dialog.png");
-    user.Click(IDCANCEL);
-  });
-}
-
 class MercMobResetDialog : public MobResetDialog {
  protected:
   MercMobResetDialog() : MobResetDialog(TAreaApp::MercMode) {}

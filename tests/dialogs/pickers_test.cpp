@@ -134,20 +134,4 @@ TEST_F(Pickers, HelpAsksForEachPickersTopic) {
   EXPECT_EQ(HelpTopics(), (std::vector<uint32_t>{23005, 23010}));
 }
 
-TEST_F(Pickers, AreLaidOutWithNothingClippedOverlappingOrCut) {
-  int location = 0;
-  RunApply(location, [](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "apply_dialog.png");
-    user.Click(IDCANCEL);
-  });
-  int32_t vnum = 0;
-  RunObjects(vnum, [](TDialogUser& user) {
-    user.Select(kList, 1);
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "object_list_dialog.png");
-    user.Click(IDCANCEL);
-  });
-}
-
 }  // namespace

@@ -137,13 +137,4 @@ TEST_F(ResetRoomDialog, EquipOnAMobileResetThatLeftTheAreaDoesNothing) {
   EXPECT_EQ(dialogs.Opened(), std::vector<TResId>{D::kResId});
 }
 
-TEST_F(ResetRoomDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
-  ResetGuardElsewhere();
-  Run(3000, [](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "reset_room_dialog.png");
-    user.Click(IDCANCEL);
-  });
-}
-
 }  // namespace

@@ -1,6 +1,6 @@
 // The room editor through EditItem: what it shows of a room, what OK stores
-// (texts, flags, sector, extra descriptions), Cancel, browsing, new rooms
-// and its layout.
+// (texts, flags, sector, extra descriptions), Cancel, browsing and new
+// rooms.
 #include <gtest/gtest.h>
 
 #include "area/extra_descr.h"
@@ -359,16 +359,6 @@ TEST_F(RoomDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
   EXPECT_EQ(stored->name, std::string(300, 'n'));
   EXPECT_EQ(stored->description, std::string(5000, 'd'));
   EXPECT_EQ(stored->room_flags, 0x1);
-}
-
-TEST_F(RoomDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
-  AddExtra(Room(3001), "banner", "A red banner.");
-  EditRoom(3001, [](TDialogUser& user) {
-    user.Click(kPickProof);
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "room_dialog.png");
-    user.Click(IDCANCEL);
-  });
 }
 
 }  // namespace

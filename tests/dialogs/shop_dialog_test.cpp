@@ -257,12 +257,4 @@ TEST_F(ShopDialog, ALongCommentIsShownCutAndKeptWholeWhenUntouched) {
   EXPECT_EQ(doc->TheShops[0]->comment, comment);
 }
 
-TEST_F(ShopDialog, IsLaidOutWithNothingClippedOverlappingOrCut) {
-  Edit(0, [](TDialogUser& user) {
-    EXPECT_EQ(LayoutProblems(user.Dialog()), "");
-    SaveScreenshot(user.Dialog(), "shop_dialog.png");
-    user.Click(IDCANCEL);
-  });
-}
-
 }  // namespace
