@@ -6,7 +6,7 @@
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
 #include "dialogs/list_box_lines.h"
-#include "dialogs/object_list_dialog.h"
+#include "dialogs/object_reset.h"
 #include "dialogs/record_line.h"
 #include "framework/core/text.h"
 #include "framework/gui/list_box.h"
@@ -46,26 +46,7 @@ void TContainerDialog::CmDone() { TDialog::CmOk(); }
 void TContainerDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
 
 void TContainerDialog::CmAddItem() {
-  int32_t vnum = -1;
-  {
-    TObjectListDialog picker(this, AreaDoc, &vnum, TObjectListDialog::kResId);
-    if (picker.Execute() != IDOK || vnum == -1) return;
-  }
-  int16_t v = arvel::Narrow16(vnum);
-  const TObject* object = AreaDoc->get_obj_index(v);
-  if (!object) return;  // the picker lists the area's objects only
-  TReset reset(AreaDoc);
-  reset.command = 'P';
-  reset.arg1 = v;
-  reset.arg2 = 100;
-  reset.arg3 = TheContainer->vnum;
-  reset.comment = arvel::OneLine(object->short_descr + " to container " + TheContainer->name);
-  AreaDoc->SaveReset(reset, -1);
-  int line = Contents->AddString(arvel::dialogs::RecordLine(*object));
-  if (line >= 0) {
-    Contents->SetItemData(line, VnumItemData(v));
-    Contents->SetSelIndex(line);
-  }
+  arvel::dialogs::PlaceObject(this, AreaDoc, 'P', TheContainer->vnum, "container " + TheContainer->name, *Contents);
 }
 
 void TContainerDialog::CmDelItem() {

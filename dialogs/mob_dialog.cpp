@@ -8,6 +8,7 @@
 #include "area/shop_data.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
+#include "dialogs/flag_boxes.h"
 #include "dialogs/mob_prog_dia.h"
 #include "dialogs/reset_room_dialog.h"
 #include "dialogs/shop_dialog.h"
@@ -25,38 +26,34 @@ namespace {
 
 TMobDialogXfer TMobDialogData;
 
-// The flag boxes: the transfer member, act (else affected_by), the bit, and
-// whether the box plays a part only in the Gloamreach mode.
-struct FlagBox {
-  int TMobDialogXfer::*member;
-  bool act;
-  int32_t bit;
-  bool qxOnly;
-};
+using X = TMobDialogXfer;
+using D = TMobDialog;
+using arvel::dialogs::TFlagBox;
+using arvel::dialogs::TFlagBoxes;
 
-const FlagBox kFlagBoxes[] = {
-    {&TMobDialogXfer::Sentinel, true, 0x2, false},
-    {&TMobDialogXfer::Scavenger, true, 0x4, false},
-    {&TMobDialogXfer::Aggresive, true, 0x20, false},
-    {&TMobDialogXfer::StayArea, true, 0x40, false},
-    {&TMobDialogXfer::Wimpy, true, 0x80, false},
-    {&TMobDialogXfer::Mount, true, 0x800, true},
-    {&TMobDialogXfer::ImmuneKick, true, 0x1000, true},
-    {&TMobDialogXfer::ImmuneBlind, true, 0x2000, true},
-    {&TMobDialogXfer::Invisible, false, 0x2, false},
-    {&TMobDialogXfer::DetectInvis, false, 0x8, false},
-    {&TMobDialogXfer::DetectHidden, false, 0x20, false},
-    {&TMobDialogXfer::ShadowPlane, false, 0x40, false},
-    {&TMobDialogXfer::Sanctuary, false, 0x80, false},
-    {&TMobDialogXfer::FaerieFire, false, 0x100, false},
-    {&TMobDialogXfer::Infravision, false, 0x200, false},
-    {&TMobDialogXfer::ProtEvil, false, 0x2000, false},
-    {&TMobDialogXfer::Sneak, false, 0x8000, false},
-    {&TMobDialogXfer::Hide, false, 0x10000, false},
-    {&TMobDialogXfer::Flying, false, 0x80000, false},
-    {&TMobDialogXfer::PassDoor, false, 0x100000, false},
-    {&TMobDialogXfer::ShadowSight, false, 0x400000, false},
+// The act boxes, the act boxes that play a part only in the Gloamreach mode,
+// and the affected_by boxes.
+const TFlagBox<X> kActBoxes[] = {
+    {D::kSentinel, &X::Sentinel, 0x2}, {D::kScavenger, &X::Scavenger, 0x4}, {D::kAggresive, &X::Aggresive, 0x20},
+    {D::kStayArea, &X::StayArea, 0x40}, {D::kWimpy, &X::Wimpy, 0x80},
 };
+const TFlagBox<X> kQxActBoxes[] = {
+    {D::kMount, &X::Mount, 0x800},
+    {D::kImmuneKick, &X::ImmuneKick, 0x1000},
+    {D::kImmuneBlind, &X::ImmuneBlind, 0x2000},
+};
+const TFlagBox<X> kAffectedBoxes[] = {
+    {D::kInvisible, &X::Invisible, 0x2},       {D::kDetectInvis, &X::DetectInvis, 0x8},
+    {D::kDetectHidden, &X::DetectHidden, 0x20}, {D::kShadowPlane, &X::ShadowPlane, 0x40},
+    {D::kSanctuary, &X::Sanctuary, 0x80},       {D::kFaerieFire, &X::FaerieFire, 0x100},
+    {D::kInfravision, &X::Infravision, 0x200},  {D::kProtEvil, &X::ProtEvil, 0x2000},
+    {D::kSneak, &X::Sneak, 0x8000},             {D::kHide, &X::Hide, 0x10000},
+    {D::kFlying, &X::Flying, 0x80000},          {D::kPassDoor, &X::PassDoor, 0x100000},
+    {D::kShadowSight, &X::ShadowSight, 0x400000},
+};
+const TFlagBoxes<X> kAct(kActBoxes);
+const TFlagBoxes<X> kQxAct(kQxActBoxes);
+const TFlagBoxes<X> kAffected(kAffectedBoxes);
 
 const char kPrefix[] = "spec_";
 
@@ -198,24 +195,16 @@ void TMobDialog::LoadTransfer() {
 }
 
 void TMobDialog::LoadActAff() {
-  bool qx = WorkMob.AreaDoc->GetMode() == TAreaApp::QXMode;
-  for (const FlagBox& box : kFlagBoxes) {
-    if (box.qxOnly && !qx) continue;  // keeps what it last held
-    int32_t flags = box.act ? WorkMob.act : WorkMob.affected_by;
-    TMobDialogData.*box.member = (flags & box.bit) != 0;
-  }
+  kAct.Load(WorkMob.act, TMobDialogData);
+  // Outside the Gloamreach mode these boxes keep what they last held.
+  if (WorkMob.AreaDoc->GetMode() == TAreaApp::QXMode) kQxAct.Load(WorkMob.act, TMobDialogData);
+  kAffected.Load(WorkMob.affected_by, TMobDialogData);
 }
 
 void TMobDialog::SaveActAff() {
-  bool qx = WorkMob.AreaDoc->GetMode() == TAreaApp::QXMode;
-  for (const FlagBox& box : kFlagBoxes) {
-    if (box.qxOnly && !qx) continue;
-    int32_t& flags = box.act ? WorkMob.act : WorkMob.affected_by;
-    if (TMobDialogData.*box.member)
-      flags |= box.bit;
-    else
-      flags &= ~box.bit;
-  }
+  WorkMob.act = kAct.Save(TMobDialogData, WorkMob.act);
+  if (WorkMob.AreaDoc->GetMode() == TAreaApp::QXMode) WorkMob.act = kQxAct.Save(TMobDialogData, WorkMob.act);
+  WorkMob.affected_by = kAffected.Save(TMobDialogData, WorkMob.affected_by);
 }
 
 void TMobDialog::DiceToStats(const std::string& text, int32_t& number, int32_t& size, int32_t& bonus) {

@@ -1,5 +1,6 @@
 #include "dialogs/mob_reset_dialog.h"
 
+#include <optional>
 #include <vector>
 
 #include "area/area_document.h"
@@ -10,7 +11,7 @@
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
 #include "dialogs/list_box_lines.h"
-#include "dialogs/object_list_dialog.h"
+#include "dialogs/object_reset.h"
 #include "dialogs/record_line.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
@@ -19,6 +20,11 @@
 #include "framework/gui/edit.h"
 #include "framework/gui/list_box.h"
 #include "framework/gui/static.h"
+
+using arvel::dialogs::kPickedObjectLimit;
+using arvel::dialogs::ObjectReset;
+using arvel::dialogs::PickObject;
+using arvel::dialogs::TPickedObject;
 
 TMobResetDialogXfer TMobResetDialogData;
 
@@ -177,12 +183,7 @@ void TMobResetDialog::SaveTransfer() {
         }
       }
     } else {
-      auto* line = new TReset(doc);
-      line->command = 'E';
-      line->arg1 = v;
-      line->arg2 = LimitOf(doc, v);
-      line->arg3 = static_cast<int16_t>(i);
-      added.push_back(line);
+      added.push_back(new TReset(ObjectReset(doc, 'E', v, LimitOf(doc, v), static_cast<int16_t>(i))));
     }
   }
   WorkReset.Wields.insert(WorkReset.Wields.end(), added.begin(), added.end());
@@ -241,16 +242,9 @@ void TMobResetDialog::CmPrev() { Browse(-1); }
 void TMobResetDialog::CmNext() { Browse(+1); }
 
 void TMobResetDialog::CmAddInventory() {
-  int32_t vnum = -1;
-  {
-    TObjectListDialog picker(this, WorkReset.AreaDoc, &vnum, TObjectListDialog::kResId);
-    if (picker.Execute() != IDOK || vnum == -1) return;
-  }
-  auto* line = new TReset(WorkReset.AreaDoc);
-  line->command = 'G';
-  line->arg1 = arvel::Narrow16(vnum);
-  line->arg2 = 100;
-  line->arg3 = 0;
+  std::optional<TPickedObject> picked = PickObject(this, WorkReset.AreaDoc);
+  if (!picked) return;
+  auto* line = new TReset(ObjectReset(WorkReset.AreaDoc, 'G', picked->vnum, kPickedObjectLimit, 0));
   WorkReset.Inventory.push_back(line);
   int at = Inventory->AddString(InventoryLine(WorkReset.AreaDoc, *line));
   if (at >= 0) Inventory->SetSelIndex(at);

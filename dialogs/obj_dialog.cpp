@@ -10,6 +10,7 @@
 #include "dialogs/editor_app.h"
 #include "dialogs/extra_dialog.h"
 #include "dialogs/field_text.h"
+#include "dialogs/flag_boxes.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
 #include "framework/gui/button.h"
@@ -48,6 +49,8 @@ const char* const kAffectNames[31] = {
 
 using D = TObjDialog;
 using X = TObjDialogXfer;
+using arvel::dialogs::TFlagBox;
+using arvel::dialogs::TFlagBoxes;
 
 const D::TypeRadio D::kTypeRadios[kNumTypeRadios] = {
     {&D::Light, &X::Light, 1},         {&D::Scroll, &X::Scroll, 2},       {&D::Wand, &X::Wand, 3},
@@ -59,31 +62,38 @@ const D::TypeRadio D::kTypeRadios[kNumTypeRadios] = {
     {&D::Pill, &X::Pill, 26},          {&D::Portal, &X::Portal, 27},
 };
 
-const D::FlagBox D::kWearBoxes[kNumWearBoxes] = {
-    {&D::Take, &X::Take, 0x1},          {&D::Finger, &X::Finger, 0x2},   {&D::Neck, &X::Neck, 0x4},
-    {&D::Body, &X::Body, 0x8},          {&D::Head, &X::Head, 0x10},      {&D::Legs, &X::Legs, 0x20},
-    {&D::Feet, &X::Feet, 0x40},         {&D::Hands, &X::Hands, 0x80},    {&D::Arms, &X::Arms, 0x100},
-    {&D::Shield, &X::Shield, 0x200},    {&D::AboutBody, &X::AboutBody, 0x400}, {&D::Waist, &X::Waist, 0x800},
-    {&D::Wrist, &X::Wrist, 0x1000},     {&D::Wield, &X::Wield, 0x2000},  {&D::Hold, &X::Hold, 0x4000},
-    {&D::Face, &X::Face, 0x8000},
+namespace {
+
+// The wear-location and extra-flag boxes.
+const TFlagBox<X> kWearBoxes[] = {
+    {D::kTake, &X::Take, 0x1},          {D::kFinger, &X::Finger, 0x2},   {D::kNeck, &X::Neck, 0x4},
+    {D::kBody, &X::Body, 0x8},          {D::kHead, &X::Head, 0x10},      {D::kLegs, &X::Legs, 0x20},
+    {D::kFeet, &X::Feet, 0x40},         {D::kHands, &X::Hands, 0x80},    {D::kArms, &X::Arms, 0x100},
+    {D::kShield, &X::Shield, 0x200},    {D::kAboutBody, &X::AboutBody, 0x400}, {D::kWaist, &X::Waist, 0x800},
+    {D::kWrist, &X::Wrist, 0x1000},     {D::kWield, &X::Wield, 0x2000},  {D::kHold, &X::Hold, 0x4000},
+    {D::kFace, &X::Face, 0x8000},
 };
 
-const D::FlagBox D::kExtraBoxes[kNumExtraBoxes] = {
-    {&D::Glow, &X::Glow, 0x1},
-    {&D::Hum, &X::Hum, 0x2},
-    {&D::Vanish, &X::Vanish, 0x10},
-    {&D::Invis, &X::Invis, 0x20},
-    {&D::Magic, &X::Magic, 0x40},
-    {&D::NoDrop, &X::NoDrop, 0x80},
-    {&D::AntiGood, &X::AntiGood, 0x200},
-    {&D::AntiEvil, &X::AntiEvil, 0x400},
-    {&D::AntiNeutral, &X::AntiNeutral, 0x800},
-    {&D::NoRemove, &X::NoRemove, 0x1000},
-    {&D::Loyal, &X::Loyal, 0x4000},
-    {&D::Shadowplane, &X::Shadowplane, 0x8000},
-    {&D::NoQItem, &X::NoQItem, 0x20000},
-    {&D::Autoclaim, &X::Autoclaim, 0x200000},
+const TFlagBox<X> kExtraBoxes[] = {
+    {D::kGlow, &X::Glow, 0x1},
+    {D::kHum, &X::Hum, 0x2},
+    {D::kVanish, &X::Vanish, 0x10},
+    {D::kInvis, &X::Invis, 0x20},
+    {D::kMagic, &X::Magic, 0x40},
+    {D::kNoDrop, &X::NoDrop, 0x80},
+    {D::kAntiGood, &X::AntiGood, 0x200},
+    {D::kAntiEvil, &X::AntiEvil, 0x400},
+    {D::kAntiNeutral, &X::AntiNeutral, 0x800},
+    {D::kNoRemove, &X::NoRemove, 0x1000},
+    {D::kLoyal, &X::Loyal, 0x4000},
+    {D::kShadowplane, &X::Shadowplane, 0x8000},
+    {D::kNoQItem, &X::NoQItem, 0x20000},
+    {D::kAutoclaim, &X::Autoclaim, 0x200000},
 };
+const TFlagBoxes<X> kWear(kWearBoxes);
+const TFlagBoxes<X> kExtra(kExtraBoxes);
+
+}  // namespace
 
 const TResId D::nIconIDs[kNumTypeIcons] = {614, 700, 701, 703, 704, 705, 1006, 1006, 710, 706,
                                            707, 1006, 708, 709, 1006, 711, 1006, 723, 722, 715,
@@ -188,8 +198,8 @@ TObjDialog::TObjDialog(TWindow* parent, const TObject* object, int index, TLibra
   OnCommand(kOther, &D::CmTypeChanged);
   OnNotify(kOtherText, EN_KILLFOCUS, &D::CmOtherTextKillFocus);
   OnCommand(kTake, &D::CmTakeChanged);
-  for (const FlagBox& b : kWearBoxes)
-    if (b.bit != 0x1) OnCommand((this->*b.box)->GetId(), &D::CmWieldChanged);
+  for (const TFlagBox<X>& b : kWear)
+    if (b.bit != 0x1) OnCommand(b.id, &D::CmWieldChanged);
   OnNotify(kAppliesList, LBN_SELCHANGE, &D::CmApplySelected);
   OnCommand(kAddApply, &D::CmAddApply);
   OnCommand(kDelApply, &D::CmDelApply);
@@ -227,8 +237,8 @@ void TObjDialog::LoadTransfer() {
   x.Other = WorkObj.item_type == 0 || WorkObj.item_type > 27;
   arvel::ToField(x.OtherText, WorkObj.strType);
 
-  for (const FlagBox& b : kWearBoxes) x.*b.field = (WorkObj.wear_flags & b.bit) != 0;
-  for (const FlagBox& b : kExtraBoxes) x.*b.field = (WorkObj.extra_flags & b.bit) != 0;
+  kWear.Load(WorkObj.wear_flags, x);
+  kExtra.Load(WorkObj.extra_flags, x);
 
   arvel::FormatBounded(x.VNum, sizeof x.VNum, "%d", WorkObj.vnum);
   arvel::FormatBounded(x.Limit, sizeof x.Limit, "%d", WorkObj.count);
@@ -291,18 +301,15 @@ void TObjDialog::CmOtherTextKillFocus() {
 
 void TObjDialog::CmTakeChanged() {
   bool take = Take->GetCheck() == BF_CHECKED;
-  for (const FlagBox& b : kWearBoxes) {
-    TCheckBox* box = this->*b.box;
-    if (box == Take) continue;
-    box->EnableWindow(box == Face ? take && Mode() == TAreaApp::QXMode : take);
+  for (const TFlagBox<X>& b : kWear) {
+    if (b.id == kTake) continue;
+    ChildWithId(b.id)->EnableWindow(b.id == kFace ? take && Mode() == TAreaApp::QXMode : take);
   }
   CmWieldChanged();
 }
 
 void TObjDialog::CmWieldChanged() {
-  uint32_t mask = 0;
-  for (const FlagBox& b : kWearBoxes)
-    if ((this->*b.box)->GetCheck() == BF_CHECKED) mask |= static_cast<uint32_t>(b.bit);
+  uint32_t mask = kWear.Ticked(*this);
   int k;
   if (mask == 0) {
     k = 0;
@@ -423,10 +430,8 @@ bool TObjDialog::SaveTransfer() {
   WorkObj.item_type = type >= 0 ? static_cast<int16_t>(type) : TypeOfName(m_strType);
   WorkObj.strType = m_strType;
 
-  for (const FlagBox& b : kWearBoxes)
-    WorkObj.wear_flags = x.*b.field ? (WorkObj.wear_flags | b.bit) : (WorkObj.wear_flags & ~b.bit);
-  for (const FlagBox& b : kExtraBoxes)
-    WorkObj.extra_flags = x.*b.field ? (WorkObj.extra_flags | b.bit) : (WorkObj.extra_flags & ~b.bit);
+  WorkObj.wear_flags = kWear.Save(x, WorkObj.wear_flags);
+  WorkObj.extra_flags = kExtra.Save(x, WorkObj.extra_flags);
 
   WorkObj.weight = arvel::AtoL(x.Weight);
   WorkObj.cost = arvel::AtoL(x.GoldValue);

@@ -176,18 +176,8 @@ class TObjDialog : public TDialog {
     int TObjDialogXfer::*field;
     int16_t type;
   };
-  // A wear or extra-flag box with its transfer member and its bit.
-  struct FlagBox {
-    TCheckBox* TObjDialog::*box;
-    int TObjDialogXfer::*field;
-    int32_t bit;
-  };
   static constexpr int kNumTypeRadios = 20;
-  static constexpr int kNumWearBoxes = 16;
-  static constexpr int kNumExtraBoxes = 14;
   static const TypeRadio kTypeRadios[kNumTypeRadios];
-  static const FlagBox kWearBoxes[kNumWearBoxes];
-  static const FlagBox kExtraBoxes[kNumExtraBoxes];
 
   // The format mode of the object's document.
   TAreaApp::currMode Mode() const;

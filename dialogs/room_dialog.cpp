@@ -15,6 +15,7 @@
 #include "dialogs/editor_app.h"
 #include "dialogs/extra_dialog.h"
 #include "dialogs/field_text.h"
+#include "dialogs/flag_boxes.h"
 #include "dialogs/list_box_lines.h"
 #include "dialogs/record_line.h"
 #include "framework/core/services.h"
@@ -30,36 +31,34 @@ using arvel::FromField;
 using arvel::NumberToField;
 using arvel::ToField;
 using arvel::dialogs::LineOrVnum;
+using arvel::dialogs::TFlagBox;
+using arvel::dialogs::TFlagBoxes;
 
 TRoomDialogXfer TRoomDialogData;
 
 namespace {
 
 // The room-flag boxes in the order of their transfer members.
-struct TFlagEntry {
-  int id;
-  int32_t bit;
-  int TRoomDialogXfer::*member;
+const TFlagBox<TRoomDialogXfer> kFlagBoxes[TRoomDialog::nRoomFlags] = {
+    {TRoomDialog::kDark, &TRoomDialogXfer::Dark, 0x1},
+    {TRoomDialog::kNoMob, &TRoomDialogXfer::NoMob, 0x4},
+    {TRoomDialog::kIndoors, &TRoomDialogXfer::Indoors, 0x8},
+    {TRoomDialog::kPrivate, &TRoomDialogXfer::Private, 0x200},
+    {TRoomDialog::kSafe, &TRoomDialogXfer::Safe, 0x400},
+    {TRoomDialog::kSacred, &TRoomDialogXfer::Sacred, 0x2},
+    {TRoomDialog::kNoRecall, &TRoomDialogXfer::NoRecall, 0x2000},
+    {TRoomDialog::kSilenced, &TRoomDialogXfer::Silenced, 0x4000},
+    {TRoomDialog::kSolitary, &TRoomDialogXfer::Solitary, 0x800},
+    {TRoomDialog::kNoTeleport, &TRoomDialogXfer::NoTeleport, 0x8000},
+    {TRoomDialog::kNoShadowplane, &TRoomDialogXfer::NoShadowplane, 0x20},
+    {TRoomDialog::kQuiet, &TRoomDialogXfer::Quiet, 0x10},
+    {TRoomDialog::kNoCallClaim, &TRoomDialogXfer::NoCallClaim, 0x80},
+    {TRoomDialog::kNoSpell, &TRoomDialogXfer::NoSpell, 0x40},
+    {TRoomDialog::kNoHome, &TRoomDialogXfer::NoHome, 0x80000},
+    {TRoomDialog::kNoTransport, &TRoomDialogXfer::NoTransport, 0x20000},
+    {TRoomDialog::kNoMist, &TRoomDialogXfer::NoMist, 0x10000},
 };
-const TFlagEntry kFlags[TRoomDialog::nRoomFlags] = {
-    {TRoomDialog::kDark, 0x1, &TRoomDialogXfer::Dark},
-    {TRoomDialog::kNoMob, 0x4, &TRoomDialogXfer::NoMob},
-    {TRoomDialog::kIndoors, 0x8, &TRoomDialogXfer::Indoors},
-    {TRoomDialog::kPrivate, 0x200, &TRoomDialogXfer::Private},
-    {TRoomDialog::kSafe, 0x400, &TRoomDialogXfer::Safe},
-    {TRoomDialog::kSacred, 0x2, &TRoomDialogXfer::Sacred},
-    {TRoomDialog::kNoRecall, 0x2000, &TRoomDialogXfer::NoRecall},
-    {TRoomDialog::kSilenced, 0x4000, &TRoomDialogXfer::Silenced},
-    {TRoomDialog::kSolitary, 0x800, &TRoomDialogXfer::Solitary},
-    {TRoomDialog::kNoTeleport, 0x8000, &TRoomDialogXfer::NoTeleport},
-    {TRoomDialog::kNoShadowplane, 0x20, &TRoomDialogXfer::NoShadowplane},
-    {TRoomDialog::kQuiet, 0x10, &TRoomDialogXfer::Quiet},
-    {TRoomDialog::kNoCallClaim, 0x80, &TRoomDialogXfer::NoCallClaim},
-    {TRoomDialog::kNoSpell, 0x40, &TRoomDialogXfer::NoSpell},
-    {TRoomDialog::kNoHome, 0x80000, &TRoomDialogXfer::NoHome},
-    {TRoomDialog::kNoTransport, 0x20000, &TRoomDialogXfer::NoTransport},
-    {TRoomDialog::kNoMist, 0x10000, &TRoomDialogXfer::NoMist},
-};
+const TFlagBoxes<TRoomDialogXfer> kFlags(kFlagBoxes);
 
 int TRoomDialogXfer::*const kSectorMembers[TRoomDialog::nSectors] = {
     &TRoomDialogXfer::Inside,    &TRoomDialogXfer::CityStreets, &TRoomDialogXfer::Field,
@@ -79,35 +78,7 @@ TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId r
   Description = new TEdit(this, kDescription, sizeof x.Description);
   SectorType = new TStatic(this, kSectorType);
   for (int i = 0; i < nSectors; ++i) SectorRadios[i] = new TRadioButton(this, kInside + i);
-  Inside = SectorRadios[0];
-  CityStreets = SectorRadios[1];
-  Field = SectorRadios[2];
-  Forest = SectorRadios[3];
-  Hills = SectorRadios[4];
-  Mountain = SectorRadios[5];
-  WaterSwim = SectorRadios[6];
-  WaterBoat = SectorRadios[7];
-  Underwater = SectorRadios[8];
-  Air = SectorRadios[9];
-  Desert = SectorRadios[10];
-  for (int i = 0; i < nRoomFlags; ++i) FlagBoxes[i] = {new TCheckBox(this, kFlags[i].id), kFlags[i].bit};
-  Dark = FlagBoxes[0].box;
-  NoMob = FlagBoxes[1].box;
-  Indoors = FlagBoxes[2].box;
-  Private = FlagBoxes[3].box;
-  Safe = FlagBoxes[4].box;
-  Sacred = FlagBoxes[5].box;
-  NoRecall = FlagBoxes[6].box;
-  Silenced = FlagBoxes[7].box;
-  Solitary = FlagBoxes[8].box;
-  NoTeleport = FlagBoxes[9].box;
-  NoShadowplane = FlagBoxes[10].box;
-  Quiet = FlagBoxes[11].box;
-  NoCallClaim = FlagBoxes[12].box;
-  NoSpell = FlagBoxes[13].box;
-  NoHome = FlagBoxes[14].box;
-  NoTransport = FlagBoxes[15].box;
-  NoMist = FlagBoxes[16].box;
+  for (const TFlagBox<TRoomDialogXfer>& flag : kFlags) new TCheckBox(this, flag.id);
   VNum = new TStatic(this, kVNum, sizeof x.VNum);
   ExtraDescrList = new TListBox(this, kExtraDescrList);
   for (int d = 0; d < TRoom::nDirections; ++d) Exit[d] = new TRadioButton(this, kExit0 + d);
@@ -201,7 +172,7 @@ void TRoomDialog::LoadTransfer() {
   ToField(x.Name, WorkRoom.name);
   ToField(x.Description, WorkRoom.description);
   for (int i = 0; i < nSectors; ++i) x.*kSectorMembers[i] = WorkRoom.sector_type == i;
-  for (const TFlagEntry& flag : kFlags) x.*flag.member = (WorkRoom.room_flags & flag.bit) != 0;
+  kFlags.Load(WorkRoom.room_flags, x);
   NumberToField(x.VNum, WorkRoom.vnum);
   x.ExtraDescrList.Clear();
   for (size_t i = 0; i < WorkRoom.extra_descr.size(); ++i)
@@ -229,12 +200,7 @@ void TRoomDialog::SaveTransfer() {
   // A text too long for its edit comes back whole while it is left alone.
   WorkRoom.name = FromField(x.Name, WorkRoom.name);
   WorkRoom.description = FromField(x.Description, WorkRoom.description);
-  for (const TFlagEntry& flag : kFlags) {
-    if (x.*flag.member)
-      WorkRoom.room_flags |= flag.bit;
-    else
-      WorkRoom.room_flags &= ~flag.bit;
-  }
+  WorkRoom.room_flags = kFlags.Save(x, WorkRoom.room_flags);
   CheckDoorFlags();
   SaveDoorResets();
   TReset random(AreaDoc);

@@ -110,10 +110,6 @@ class TRoomDialog : public TDialog {
   TEdit* Name;
   TEdit* Description;
   TStatic* SectorType;
-  TRadioButton *Inside, *CityStreets, *Field, *Forest, *Hills, *Mountain, *WaterSwim, *WaterBoat, *Underwater, *Air,
-      *Desert;
-  TCheckBox *Dark, *NoMob, *Indoors, *Private, *Safe, *Sacred, *NoRecall, *Silenced, *Solitary, *NoTeleport,
-      *NoShadowplane, *Quiet, *NoCallClaim, *NoSpell, *NoHome, *NoTransport, *NoMist;
   TStatic* VNum;
   TListBox* ExtraDescrList;
   TRadioButton* Exit[TRoom::nDirections];
@@ -143,13 +139,8 @@ class TRoomDialog : public TDialog {
   TButton* ObjectContents;
 
  private:
-  // The sector radios by sector value, and the flag boxes with their bits.
+  // The sector radios by sector value.
   TRadioButton* SectorRadios[nSectors];
-  struct TFlagBox {
-    TCheckBox* box;
-    int32_t bit;
-  };
-  TFlagBox FlagBoxes[nRoomFlags];
 
   // The door resets follow the exits' door positions (SaveTransfer step 4).
   void SaveDoorResets();

@@ -12,7 +12,7 @@
 #include "dialogs/container_dialog.h"
 #include "dialogs/list_box_lines.h"
 #include "dialogs/mob_reset_dialog.h"
-#include "dialogs/object_list_dialog.h"
+#include "dialogs/object_reset.h"
 #include "dialogs/record_line.h"
 #include "dialogs/room_dialog.h"
 #include "framework/core/services.h"
@@ -101,27 +101,9 @@ void TRoomDialog::CmDelMobReset() {
 }
 
 void TRoomDialog::CmAddObj() {
-  int32_t vnum = -1;
-  {
-    TObjectListDialog picker(this, AreaDoc, &vnum, TObjectListDialog::kResId);
-    if (picker.Execute() != IDOK || vnum == -1) return;
-  }
-  int16_t v = arvel::Narrow16(vnum);
-  const TObject* object = AreaDoc->get_obj_index(v);
-  if (!object) return;  // the picker lists the area's objects only
-  TReset reset(AreaDoc);
-  reset.command = 'O';
-  reset.arg1 = v;
-  reset.arg2 = 100;
-  reset.arg3 = WorkRoom.vnum;
-  reset.comment = arvel::OneLine(object->short_descr + " to " + WorkRoom.name);
-  TReset* stored = AreaDoc->SaveReset(reset, -1);
+  TReset* stored = arvel::dialogs::PlaceObject(this, AreaDoc, 'O', WorkRoom.vnum, WorkRoom.name, *ObjList);
+  if (!stored) return;
   WorkRoom.ObjResets.push_back(stored);
-  int line = ObjList->AddString(RecordLine(*object));
-  if (line >= 0) {
-    ObjList->SetItemData(line, VnumItemData(v));
-    ObjList->SetSelIndex(line);
-  }
   CmIsContainer();
 }
 
