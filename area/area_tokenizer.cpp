@@ -105,12 +105,18 @@ std::string TAreaDocument::fread_string(TByteInStream& in, const char* op) {
     c = in.AppendUntil(text, [](int byte) { return byte == '~'; });
   }
   if (c == kEnd) SyntaxError(&in, op, "Unexpected End of File");
+  // Appending leaves spare capacity (a short text grows to 30 bytes, a text
+  // read across two blocks to twice its first part); the record keeps the
+  // text as long as the document lives.
+  text.shrink_to_fit();
   return text;
 }
 
 std::string TAreaDocument::fread_to_eol(TByteInStream& in) {
   std::string line;
   int c = in.AppendUntil(line, [](int byte) { return byte == '\n' || byte == '\r'; });
+  // Kept by the record: no spare capacity (as in fread_string).
+  line.shrink_to_fit();
   if (c == kEnd) return line;
   do {
     c = in.get();
