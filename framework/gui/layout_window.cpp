@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "framework/core/txowl.h"
-#include "framework/gui/brush.h"
-#include "framework/gui/dc.h"
-#include "framework/gui/font.h"
-#include "framework/gui/gdi_defs.h"
+#include "framework/gui/drawing/brush.h"
+#include "framework/gui/drawing/dc.h"
+#include "framework/gui/drawing/font.h"
+#include "framework/gui/drawing/gdi_defs.h"
 
 namespace {
 
