@@ -564,119 +564,132 @@ void TGuiComboBox::focusOutEvent(QFocusEvent* e) {
   FocusOut(e->reason(), CBN_KILLFOCUS);
 }
 
-QWidget* CreateControlWidget(const TControlTemplate& control, QWidget* parent, TWindow* owner, int group, int order,
-                             const QRect& pixels) {
+namespace {
+
+// A control's widget, seen both as a widget and as the link to its owner.
+struct TMadeWidget {
   QWidget* widget = nullptr;
   TControlLink* link = nullptr;
+};
+
+template <class W>
+TMadeWidget Made(W* w) {
+  return {w, w};
+}
+
+TMadeWidget MakePushButton(const QString& text, uint32_t style, QWidget* parent) {
+  auto* b = new TGuiPushButton(parent);
+  b->setText(text);
+  b->setAutoDefault(true);
+  b->setDefault((style & BS_DEFPUSHBUTTON) != 0);
+  return Made(b);
+}
+
+// A label or an icon; an icon static takes the icon's size.
+TMadeWidget MakeStatic(const TControlTemplate& control, uint32_t style, QWidget* parent, QRect& geometry) {
+  auto* s = new TGuiStatic(parent);
+  s->kind = control.kind;
+  s->winStyle = style;
+  Qt::Alignment h = Qt::AlignLeft;
+  if ((style & 0x1F) == SS_CENTER) h = Qt::AlignHCenter;
+  if ((style & 0x1F) == SS_RIGHT) h = Qt::AlignRight;
+  s->setAlignment(h | Qt::AlignTop);
+  s->setWordWrap((style & 0x1F) != SS_LEFTNOWORDWRAP);
+  if (control.kind == TControlKind::Icon) {
+    s->SetIconPixmap(TIcon(control.icon).Pixmap());
+    geometry.setSize(QSize(32, 32));
+  } else {
+    s->SetBytes(control.text);
+  }
+  return Made(s);
+}
+
+TMadeWidget MakeEdit(const TControlTemplate& control, uint32_t style, QWidget* parent) {
+  if (style & ES_MULTILINE) {
+    auto* e = new TGuiTextEdit(parent);
+    e->SetReadOnlyWithCaret((style & ES_READONLY) != 0);
+    e->setLineWrapMode((style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    e->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    e->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    e->SetBytes(control.text);
+    return Made(e);
+  }
+  auto* e = new TGuiLineEdit(parent);
+  e->setReadOnly((style & ES_READONLY) != 0);
+  e->SetBytes(control.text);
+  return Made(e);
+}
+
+TMadeWidget MakeListBox(uint32_t style, QWidget* parent) {
+  auto* l = new TGuiListBox(parent);
+  if (style & LBS_MULTIPLESEL)
+    l->setSelectionMode(QAbstractItemView::MultiSelection);
+  else if (style & LBS_EXTENDEDSEL)
+    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  else
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+  l->setVerticalScrollBarPolicy((style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  if (!(style & WS_VSCROLL)) l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  l->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  return Made(l);
+}
+
+TMadeWidget MakeComboBox(uint32_t style, QWidget* parent, QRect& geometry) {
+  auto* c = new TGuiComboBox(parent);
+  bool editable = (style & CBS_TYPEMASK) == CBS_DROPDOWN || (style & CBS_TYPEMASK) == CBS_SIMPLE;
+  c->setEditable(editable);
+  if (editable) {
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->SetValidator(new TCp1252Validator(c->lineEdit()));
+    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c] { c->Notify(CBN_EDITCHANGE); });
+  }
+  // The template height holds the dropped list; the closed box has its own height.
+  int closed = std::min(c->sizeHint().height(), std::max(geometry.height(), 1));
+  int itemHeight = std::max(1, c->fontMetrics().height() + 2);
+  c->setMaxVisibleItems(std::max(1, (geometry.height() - closed) / itemHeight));
+  geometry.setHeight(closed);
+  return Made(c);
+}
+
+// The widget of the control's kind; `geometry` changes where the kind has a size of its own.
+TMadeWidget MakeKindWidget(const TControlTemplate& control, QWidget* parent, QRect& geometry) {
   QString text = ToQt(control.text);
-  QRect geometry = pixels;
   uint32_t style = control.style;
   switch (control.kind) {
-    case TControlKind::PushButton: {
-      auto* b = new TGuiPushButton(parent);
-      b->setText(text);
-      b->setAutoDefault(true);
-      b->setDefault((style & BS_DEFPUSHBUTTON) != 0);
-      widget = b;
-      link = b;
-      break;
-    }
+    case TControlKind::PushButton: return MakePushButton(text, style, parent);
     case TControlKind::CheckBox: {
       auto* b = new TGuiCheckBox(parent);
       b->setText(text);
-      widget = b;
-      link = b;
-      break;
+      return Made(b);
     }
     case TControlKind::RadioButton: {
       auto* b = new TGuiRadioButton(parent);
       b->setText(text);
-      widget = b;
-      link = b;
-      break;
+      return Made(b);
     }
     case TControlKind::GroupBox: {
       auto* g = new TGuiGroupBox(parent);
       g->setTitle(text);
       g->setFocusPolicy(Qt::NoFocus);
-      widget = g;
-      link = g;
-      break;
+      return Made(g);
     }
     case TControlKind::Static:
-    case TControlKind::Icon: {
-      auto* s = new TGuiStatic(parent);
-      s->kind = control.kind;
-      s->winStyle = style;
-      Qt::Alignment h = Qt::AlignLeft;
-      if ((style & 0x1F) == SS_CENTER) h = Qt::AlignHCenter;
-      if ((style & 0x1F) == SS_RIGHT) h = Qt::AlignRight;
-      s->setAlignment(h | Qt::AlignTop);
-      s->setWordWrap((style & 0x1F) != SS_LEFTNOWORDWRAP);
-      if (control.kind == TControlKind::Icon) {
-        s->SetIconPixmap(TIcon(control.icon).Pixmap());
-        geometry.setSize(QSize(32, 32));  // an icon static takes the icon's size
-      } else {
-        s->SetBytes(control.text);
-      }
-      widget = s;
-      link = s;
-      break;
-    }
-    case TControlKind::Edit: {
-      if (style & ES_MULTILINE) {
-        auto* e = new TGuiTextEdit(parent);
-        e->SetReadOnlyWithCaret((style & ES_READONLY) != 0);
-        e->setLineWrapMode((style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-        e->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        e->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        e->SetBytes(control.text);
-        widget = e;
-        link = e;
-      } else {
-        auto* e = new TGuiLineEdit(parent);
-        e->setReadOnly((style & ES_READONLY) != 0);
-        e->SetBytes(control.text);
-        widget = e;
-        link = e;
-      }
-      break;
-    }
-    case TControlKind::ListBox: {
-      auto* l = new TGuiListBox(parent);
-      if (style & LBS_MULTIPLESEL)
-        l->setSelectionMode(QAbstractItemView::MultiSelection);
-      else if (style & LBS_EXTENDEDSEL)
-        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-      else
-        l->setSelectionMode(QAbstractItemView::SingleSelection);
-      l->setVerticalScrollBarPolicy((style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-      if (!(style & WS_VSCROLL)) l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      l->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-      widget = l;
-      link = l;
-      break;
-    }
-    case TControlKind::ComboBox: {
-      auto* c = new TGuiComboBox(parent);
-      bool editable = (style & CBS_TYPEMASK) == CBS_DROPDOWN || (style & CBS_TYPEMASK) == CBS_SIMPLE;
-      c->setEditable(editable);
-      if (editable) {
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setCompleter(nullptr);
-        c->SetValidator(new TCp1252Validator(c->lineEdit()));
-        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c] { c->Notify(CBN_EDITCHANGE); });
-      }
-      // The template height holds the dropped list; the closed box has its own height.
-      int closed = std::min(c->sizeHint().height(), std::max(geometry.height(), 1));
-      int itemHeight = std::max(1, c->fontMetrics().height() + 2);
-      c->setMaxVisibleItems(std::max(1, (geometry.height() - closed) / itemHeight));
-      geometry.setHeight(closed);
-      widget = c;
-      link = c;
-      break;
-    }
+    case TControlKind::Icon: return MakeStatic(control, style, parent, geometry);
+    case TControlKind::Edit: return MakeEdit(control, style, parent);
+    case TControlKind::ListBox: return MakeListBox(style, parent);
+    case TControlKind::ComboBox: return MakeComboBox(style, parent, geometry);
   }
+  return {};
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(const TControlTemplate& control, QWidget* parent, TWindow* owner, int group, int order,
+                             const QRect& pixels) {
+  QRect geometry = pixels;
+  uint32_t style = control.style;
+  auto [widget, link] = MakeKindWidget(control, parent, geometry);
   link->owner = owner;
   link->id = control.id;
   link->kind = control.kind;
