@@ -5,7 +5,7 @@
 // Execute runs through the print dialog runner: in the program, Qt's print
 // dialog (QPrintDialog) or, with PD_PRINTSETUP, its page setup dialog
 // (QPageSetupDialog) on the printer's settings. Tests install a scripted
-// runner (scripted_print_dialogs.h); while a scripted modal runner is
+// runner (testing/scripted_print_dialogs.h); while a scripted modal runner is
 // installed and no print dialog runner is, a print dialog never shows: it is
 // reported as unexpected and ends with IDCANCEL.
 #pragma once

@@ -1,7 +1,7 @@
 // The system's printers as the printer layer reaches them: which printers
 // there are, which one is the default, and the device a printer's pages go
 // to. The program asks the system (CUPS, through Qt's print support); tests
-// install TScriptedPrinterSystem (scripted_printer_system.h), so that no test
+// install TScriptedPrinterSystem (testing/scripted_printer_system.h), so that no test
 // depends on the machine's printers or sends them anything.
 //
 // A printer's pages go to the device of the printer the user chose and
