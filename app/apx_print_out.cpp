@@ -4,12 +4,12 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "framework/gui/font.h"
-#include "framework/gui/frame_window.h"
-#include "framework/gui/list_box.h"
-#include "framework/gui/painter_dc.h"
-#include "framework/gui/print_dc.h"
-#include "framework/gui/printer.h"
+#include "framework/gui/drawing/font.h"
+#include "framework/gui/frame/frame_window.h"
+#include "framework/gui/controls/list_box.h"
+#include "framework/gui/drawing/painter_dc.h"
+#include "framework/gui/printing/print_dc.h"
+#include "framework/gui/printing/printer.h"
 
 namespace arvel {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "framework/gui/geometry.h"
-#include "framework/gui/printout.h"
+#include "framework/gui/printing/printout.h"
 
 class TDC;
 class TPrinter;

@@ -10,7 +10,7 @@
 
 #include "area/record_kind.h"
 #include "framework/core/view.h"
-#include "framework/gui/list_box.h"
+#include "framework/gui/controls/list_box.h"
 #include "resources/app/app_commands.h"
 
 class TAreaDocument;

@@ -7,12 +7,12 @@
 #include "framework/core/profile.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
-#include "framework/gui/check_box.h"
+#include "framework/gui/controls/check_box.h"
 #include "framework/gui/commands.h"
-#include "framework/gui/font.h"
-#include "framework/gui/frame_window.h"
+#include "framework/gui/drawing/font.h"
+#include "framework/gui/frame/frame_window.h"
 #include "framework/gui/menu.h"
-#include "framework/gui/radio_button.h"
+#include "framework/gui/controls/radio_button.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "framework/core/services.h"
 #include "framework/core/txowl.h"
 #include "framework/gui/commands.h"
-#include "framework/gui/dc.h"
-#include "framework/gui/list_box.h"
-#include "framework/gui/memory_dc.h"
+#include "framework/gui/drawing/dc.h"
+#include "framework/gui/controls/list_box.h"
+#include "framework/gui/drawing/memory_dc.h"
 #include "framework/gui/win_defs.h"
 #include "framework/gui/window_widget.h"
 

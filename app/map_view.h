@@ -9,8 +9,8 @@
 #pragma once
 
 #include "area/merc_pointer.h"
-#include "framework/gui/bitmap.h"
-#include "framework/gui/font.h"
+#include "framework/gui/drawing/bitmap.h"
+#include "framework/gui/drawing/font.h"
 #include "framework/gui/window_view.h"
 #include "resources/app/map_view_ids.h"
 

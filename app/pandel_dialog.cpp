@@ -12,7 +12,7 @@
 #include "framework/core/services.h"
 #include "framework/core/text.h"
 #include "framework/core/txowl.h"
-#include "framework/gui/edit.h"
+#include "framework/gui/controls/edit.h"
 #include "framework/gui/input_dialog.h"
 #include "framework/gui/window_view.h"
 

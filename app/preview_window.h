@@ -7,7 +7,7 @@
 
 #include <QPointer>
 
-#include "framework/gui/decorated_frame.h"
+#include "framework/gui/frame/decorated_frame.h"
 #include "resources/app/preview_window_ids.h"
 
 class APXPrintOut;

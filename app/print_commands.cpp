@@ -9,8 +9,8 @@
 #include "app/tallow_mdi_client.h"
 #include "framework/gui/command_enabler.h"
 #include "framework/gui/layout_window.h"
-#include "framework/gui/mdi_child.h"
-#include "framework/gui/printer.h"
+#include "framework/gui/frame/mdi_child.h"
+#include "framework/gui/printing/printer.h"
 
 void tallowMDIClient::CmFilePrint() {
   tallowApp* app = tallowApp::Running();

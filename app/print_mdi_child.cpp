@@ -6,10 +6,10 @@
 #include "app/apx_print_out.h"
 #include "app/tallow_app.h"
 #include "app/tallow_mdi_child.h"
-#include "framework/gui/dc.h"
-#include "framework/gui/font.h"
-#include "framework/gui/list_box.h"
-#include "framework/gui/printer.h"
+#include "framework/gui/drawing/dc.h"
+#include "framework/gui/drawing/font.h"
+#include "framework/gui/controls/list_box.h"
+#include "framework/gui/printing/printer.h"
 
 void tallowMDIChild::Paint(TDC& dc, bool erase, TRect& rect) {
   tallowApp* app = tallowApp::Running();

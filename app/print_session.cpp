@@ -2,7 +2,7 @@
 
 #include "app/tallow_app.h"
 #include "framework/gui/error_report.h"
-#include "framework/gui/printer.h"
+#include "framework/gui/printing/printer.h"
 
 namespace {
 

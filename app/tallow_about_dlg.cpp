@@ -2,7 +2,7 @@
 
 #include "app/project_rc_version.h"
 #include "framework/core/text.h"
-#include "framework/gui/static.h"
+#include "framework/gui/controls/static.h"
 
 tallowAboutDlg::tallowAboutDlg(TWindow* parent, TResId resId, TModule* module) : TDialog(parent, resId, module) {
 }

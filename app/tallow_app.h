@@ -30,7 +30,7 @@
 #include "area/area_app.h"
 #include "dialogs/editor_app.h"
 #include "framework/gui/application.h"
-#include "framework/gui/font.h"
+#include "framework/gui/drawing/font.h"
 
 class TCursor;
 class TDecoratedMDIFrame;

@@ -4,7 +4,7 @@
 // view and may grow past the screen (print_mdi_child.cpp).
 #pragma once
 
-#include "framework/gui/mdi_child.h"
+#include "framework/gui/frame/mdi_child.h"
 
 class tallowMDIChild : public TMDIChild {
  public:

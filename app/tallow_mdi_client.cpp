@@ -1,6 +1,6 @@
 #include "app/tallow_mdi_client.h"
 
-#include "framework/gui/color.h"
+#include "framework/gui/drawing/color.h"
 #include "framework/gui/command_enabler.h"
 #include "framework/gui/commands.h"
 

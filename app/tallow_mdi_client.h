@@ -4,7 +4,7 @@
 // Setup and Print Preview of the view in the active child (print_commands.cpp).
 #pragma once
 
-#include "framework/gui/mdi_client.h"
+#include "framework/gui/frame/mdi_client.h"
 
 class TCommandEnabler;
 

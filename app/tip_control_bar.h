@@ -4,7 +4,7 @@
 // hides the tip.
 #pragma once
 
-#include "framework/gui/control_bar.h"
+#include "framework/gui/frame/control_bar.h"
 
 class TToolTip;
 

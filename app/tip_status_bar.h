@@ -4,7 +4,7 @@
 // item's hint never shows a tip).
 #pragma once
 
-#include "framework/gui/status_bar.h"
+#include "framework/gui/frame/status_bar.h"
 
 class TToolTip;
 

@@ -1,7 +1,7 @@
 // The tool tip's font: "MS Sans Serif", 9 pixels high.
 #pragma once
 
-#include "framework/gui/font.h"
+#include "framework/gui/drawing/font.h"
 
 class TToolTipFont : public TFont {
  public:

@@ -1,7 +1,7 @@
 #include "dialogs/apply_dialog.h"
 
 #include "dialogs/editor_app.h"
-#include "framework/gui/list_box.h"
+#include "framework/gui/controls/list_box.h"
 
 namespace {
 TApplyDialogXfer TApplyDialogData;

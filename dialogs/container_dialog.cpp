@@ -9,8 +9,8 @@
 #include "dialogs/object_reset.h"
 #include "dialogs/record_line.h"
 #include "framework/core/text.h"
-#include "framework/gui/list_box.h"
-#include "framework/gui/static.h"
+#include "framework/gui/controls/list_box.h"
+#include "framework/gui/controls/static.h"
 
 using arvel::dialogs::LineOrVnum;
 

@@ -5,10 +5,10 @@
 #include "dialogs/editor_app.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
-#include "framework/gui/button.h"
-#include "framework/gui/edit.h"
-#include "framework/gui/radio_button.h"
-#include "framework/gui/static.h"
+#include "framework/gui/controls/button.h"
+#include "framework/gui/controls/edit.h"
+#include "framework/gui/controls/radio_button.h"
+#include "framework/gui/controls/static.h"
 
 namespace {
 TCustObjectDialogXfer TCustObjectDialogData;

@@ -1,7 +1,7 @@
 #include "dialogs/editor_app.h"
 
 #include "framework/core/services.h"
-#include "framework/gui/font.h"
+#include "framework/gui/drawing/font.h"
 
 const char* const HelpFileName = "tallow.hlp";
 

@@ -6,9 +6,9 @@
 #include "area/room.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
-#include "framework/gui/combo_box.h"
-#include "framework/gui/edit.h"
-#include "framework/gui/radio_button.h"
+#include "framework/gui/controls/combo_box.h"
+#include "framework/gui/controls/edit.h"
+#include "framework/gui/controls/radio_button.h"
 
 using arvel::FromField;
 using arvel::ToField;

@@ -3,8 +3,8 @@
 #include "area/extra_descr.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
-#include "framework/gui/button.h"
-#include "framework/gui/edit.h"
+#include "framework/gui/controls/button.h"
+#include "framework/gui/controls/edit.h"
 
 namespace {
 TExtraDialogXfer TExtraDialogData;

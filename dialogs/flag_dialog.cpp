@@ -3,8 +3,8 @@
 #include "area/flag_text.h"
 #include "area/library.h"
 #include "dialogs/editor_app.h"
-#include "framework/gui/edit.h"
-#include "framework/gui/list_box.h"
+#include "framework/gui/controls/edit.h"
+#include "framework/gui/controls/list_box.h"
 
 namespace {
 

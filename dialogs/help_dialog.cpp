@@ -6,7 +6,7 @@
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
 #include "framework/core/text.h"
-#include "framework/gui/edit.h"
+#include "framework/gui/controls/edit.h"
 
 namespace {
 THelpDialogXfer THelpDialogData;

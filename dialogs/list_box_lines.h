@@ -2,7 +2,7 @@
 // deleted was the selected one, no line is selected afterwards.
 #pragma once
 
-#include "framework/gui/list_box.h"
+#include "framework/gui/controls/list_box.h"
 
 namespace arvel::dialogs {
 

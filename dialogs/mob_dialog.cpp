@@ -15,12 +15,12 @@
 #include "framework/core/profile.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
-#include "framework/gui/check_box.h"
-#include "framework/gui/combo_box.h"
-#include "framework/gui/edit.h"
+#include "framework/gui/controls/check_box.h"
+#include "framework/gui/controls/combo_box.h"
+#include "framework/gui/controls/edit.h"
 #include "framework/gui/icon.h"
-#include "framework/gui/radio_button.h"
-#include "framework/gui/static.h"
+#include "framework/gui/controls/radio_button.h"
+#include "framework/gui/controls/static.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
 #include "framework/core/text.h"
-#include "framework/gui/edit.h"
-#include "framework/gui/list_box.h"
-#include "framework/gui/static.h"
+#include "framework/gui/controls/edit.h"
+#include "framework/gui/controls/list_box.h"
+#include "framework/gui/controls/static.h"
 
 namespace {
 TMobProgDiaXfer TMobProgDiaData;

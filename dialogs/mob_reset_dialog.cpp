@@ -15,11 +15,11 @@
 #include "dialogs/record_line.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
-#include "framework/gui/button.h"
-#include "framework/gui/combo_box.h"
-#include "framework/gui/edit.h"
-#include "framework/gui/list_box.h"
-#include "framework/gui/static.h"
+#include "framework/gui/controls/button.h"
+#include "framework/gui/controls/combo_box.h"
+#include "framework/gui/controls/edit.h"
+#include "framework/gui/controls/list_box.h"
+#include "framework/gui/controls/static.h"
 
 using arvel::dialogs::kPickedObjectLimit;
 using arvel::dialogs::ObjectReset;

@@ -13,14 +13,14 @@
 #include "dialogs/flag_boxes.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
-#include "framework/gui/button.h"
-#include "framework/gui/check_box.h"
-#include "framework/gui/combo_box.h"
-#include "framework/gui/edit.h"
+#include "framework/gui/controls/button.h"
+#include "framework/gui/controls/check_box.h"
+#include "framework/gui/controls/combo_box.h"
+#include "framework/gui/controls/edit.h"
 #include "framework/gui/icon.h"
-#include "framework/gui/list_box.h"
-#include "framework/gui/radio_button.h"
-#include "framework/gui/static.h"
+#include "framework/gui/controls/list_box.h"
+#include "framework/gui/controls/radio_button.h"
+#include "framework/gui/controls/static.h"
 
 namespace {
 

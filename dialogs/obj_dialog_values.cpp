@@ -12,12 +12,12 @@
 #include "dialogs/obj_dialog.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
-#include "framework/gui/button.h"
-#include "framework/gui/combo_box.h"
+#include "framework/gui/controls/button.h"
+#include "framework/gui/controls/combo_box.h"
 #include "framework/gui/cp1252.h"
-#include "framework/gui/edit.h"
+#include "framework/gui/controls/edit.h"
 #include "framework/gui/input_dialog.h"
-#include "framework/gui/static.h"
+#include "framework/gui/controls/static.h"
 
 const item_spaff DefSpellAffs[kNumDefSpellAffs] = {
     {"None", 0},          {"Infravision", 1}, {"See Invis", 2},     {"Fly", 3},           {"Blind", 4},

@@ -2,7 +2,7 @@
 
 #include "area/area_document.h"
 #include "dialogs/editor_app.h"
-#include "framework/gui/list_box.h"
+#include "framework/gui/controls/list_box.h"
 
 namespace {
 TObjectListDialogXfer TObjectListDialogData;

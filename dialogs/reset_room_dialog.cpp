@@ -5,7 +5,7 @@
 #include "area/area_document.h"
 #include "area/mob_reset.h"
 #include "dialogs/mob_reset_dialog.h"
-#include "framework/gui/list_box.h"
+#include "framework/gui/controls/list_box.h"
 
 namespace {
 TResetRoomDialogXfer TResetRoomDialogData;

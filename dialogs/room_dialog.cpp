@@ -19,13 +19,13 @@
 #include "dialogs/list_box_lines.h"
 #include "dialogs/record_line.h"
 #include "framework/core/services.h"
-#include "framework/gui/button.h"
-#include "framework/gui/check_box.h"
-#include "framework/gui/edit.h"
+#include "framework/gui/controls/button.h"
+#include "framework/gui/controls/check_box.h"
+#include "framework/gui/controls/edit.h"
 #include "framework/gui/icon.h"
-#include "framework/gui/list_box.h"
-#include "framework/gui/radio_button.h"
-#include "framework/gui/static.h"
+#include "framework/gui/controls/list_box.h"
+#include "framework/gui/controls/radio_button.h"
+#include "framework/gui/controls/static.h"
 
 using arvel::FromField;
 using arvel::NumberToField;

@@ -17,8 +17,8 @@
 #include "dialogs/room_dialog.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
-#include "framework/gui/button.h"
-#include "framework/gui/list_box.h"
+#include "framework/gui/controls/button.h"
+#include "framework/gui/controls/list_box.h"
 
 using arvel::dialogs::LineOrVnum;
 using arvel::dialogs::RecordLine;

@@ -6,8 +6,8 @@
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
 #include "framework/core/text.h"
-#include "framework/gui/combo_box.h"
-#include "framework/gui/edit.h"
+#include "framework/gui/controls/combo_box.h"
+#include "framework/gui/controls/edit.h"
 
 namespace {
 TShopDialogXfer TShopDialogData;

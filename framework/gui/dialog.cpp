@@ -7,7 +7,7 @@
 
 #include "framework/core/services.h"
 #include "framework/core/txowl.h"
-#include "framework/gui/control_widgets.h"
+#include "framework/gui/controls/control_widgets.h"
 #include "framework/gui/cp1252.h"
 #include "framework/gui/error_report.h"
 #include "framework/gui/modal_runner.h"

@@ -21,7 +21,7 @@
 
 #include "framework/core/services.h"
 #include "framework/gui/dialog_template.h"
-#include "framework/gui/font.h"
+#include "framework/gui/drawing/font.h"
 #include "framework/gui/window.h"
 
 class QDialog;

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "framework/gui/dialog_template.h"
-#include "framework/gui/edit.h"
-#include "framework/gui/static.h"
+#include "framework/gui/controls/edit.h"
+#include "framework/gui/controls/static.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "framework/core/txowl.h"
-#include "framework/gui/brush.h"
-#include "framework/gui/dc.h"
-#include "framework/gui/font.h"
-#include "framework/gui/gdi_defs.h"
+#include "framework/gui/drawing/brush.h"
+#include "framework/gui/drawing/dc.h"
+#include "framework/gui/drawing/font.h"
+#include "framework/gui/drawing/gdi_defs.h"
 
 namespace {
 
@@ -41,6 +41,141 @@ struct TSolving {
 };
 
 bool Horizontal(int edge) { return edge == lmLeft || edge == lmRight || edge == lmWidth; }
+
+// Where a window is now: its widget's geometry, or its attributes before it has one.
+TRect CurrentRect(TWindow* w) {
+  TRect r(w->Attr.X, w->Attr.Y, w->Attr.X + w->Attr.W, w->Attr.Y + w->Attr.H);
+  if (QWidget* widget = w->GetHandle()) r = TRect(widget->geometry());
+  return r;
+}
+
+std::optional<int> RectEdge(const TRect& r, int edge, bool horizontal) {
+  switch (edge) {
+    case lmLeft: return r.left;
+    case lmTop: return r.top;
+    case lmRight: return r.right;
+    case lmBottom: return r.bottom;
+    case lmCenter: return horizontal ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2;
+    case lmWidth: return r.Width();
+    case lmHeight: return r.Height();
+  }
+  return std::nullopt;
+}
+
+std::optional<int> AxisEdge(const TAxis& axis, int edge) {
+  switch (edge) {
+    case lmLeft: case lmTop: return axis.low;
+    case lmRight: case lmBottom: return axis.high;
+    case lmCenter: return axis.center;
+    case lmWidth: case lmHeight: return axis.size;
+  }
+  return std::nullopt;
+}
+
+void ApplyEdge(TAxis& axis, int edge, int value) {
+  switch (edge) {
+    case lmLeft: case lmTop: axis.low = value; break;
+    case lmRight: case lmBottom: axis.high = value; break;
+    case lmCenter: axis.center = value; break;
+    case lmWidth: case lmHeight: axis.size = value; break;
+  }
+  axis.Complete();
+}
+
+// Solves the constraints of the children that have metrics, in passes, each
+// applying the constraints whose other edge is known by then.
+class TLayoutSolver {
+ public:
+  TLayoutSolver(const TLayoutWindow& window, const TRect& client) : window_(window), client_(client) {}
+
+  void Add(TWindow* child, const TLayoutMetrics& metrics) { solving_.push_back({child, &metrics, {}, {}, {}}); }
+
+  void Solve() {
+    bool progress = true;
+    while (progress) {
+      progress = false;
+      for (TSolving& s : solving_)
+        if (SolvePass(s)) progress = true;
+    }
+  }
+
+  // Moves every child to its place; throws TXOwl when one is left unsolved.
+  void Place() {
+    for (TSolving& s : solving_)
+      if (!s.x.Solved() || !s.y.Solved()) throw TXOwl("The layout constraints of a window cannot be resolved");
+    for (TSolving& s : solving_)
+      s.window->MoveWindow(*s.x.low, *s.y.low, std::max(0, *s.x.size), std::max(0, *s.y.size), true);
+  }
+
+ private:
+  // Applies what constraints of `s` can be now; true when one was.
+  bool SolvePass(TSolving& s) {
+    const TLayoutConstraint* constraints[4] = {&s.metrics->X, &s.metrics->Y, &s.metrics->Width, &s.metrics->Height};
+    bool progress = false;
+    for (int i = 0; i < 4; ++i) {
+      if (s.applied[i]) continue;
+      bool horizontal = i == 0 || i == 2;
+      std::optional<int> value = Evaluate(s, *constraints[i], horizontal);
+      if (!value) continue;
+      ApplyEdge(horizontal ? s.x : s.y, constraints[i]->MyEdge, *value);
+      s.applied[i] = true;
+      progress = true;
+    }
+    return progress;
+  }
+
+  TSolving* Find(TWindow* w) {
+    for (TSolving& s : solving_)
+      if (s.window == w) return &s;
+    return nullptr;
+  }
+
+  // The value of another window's edge or size, when known.
+  std::optional<int> EdgeOf(TWindow* other, int edge, bool horizontal) {
+    if (other == lmParent) {
+      if (edge == lmWidth) return client_.Width();
+      if (edge == lmHeight) return client_.Height();
+      TAxis axis;
+      axis.low = 0;
+      axis.high = horizontal ? client_.Width() : client_.Height();
+      axis.Complete();
+      return AxisEdge(axis, edge);
+    }
+    if (TSolving* s = Find(other)) {
+      bool h = edge == lmCenter ? horizontal : Horizontal(edge);
+      const TAxis& axis = h ? s->x : s->y;
+      if (!axis.Solved()) return std::nullopt;
+      return AxisEdge(axis, edge);
+    }
+    // A child without metrics: where it is now.
+    return RectEdge(CurrentRect(other), edge, horizontal);
+  }
+
+  int Units(const TLayoutConstraint& c, int value) const {
+    return c.Units == lmLayoutUnits ? window_.LayoutUnitsToPixels(value) : value;
+  }
+
+  std::optional<int> Evaluate(TSolving& s, const TLayoutConstraint& c, bool horizontal) {
+    switch (c.Relationship) {
+      case lmAbsolute: return Units(c, c.Value);
+      case lmAsIs: return RectEdge(CurrentRect(s.window), c.MyEdge, horizontal);
+      default: break;
+    }
+    std::optional<int> other = EdgeOf(c.RelWin, c.OtherEdge, horizontal);
+    if (!other) return std::nullopt;
+    switch (c.Relationship) {
+      case lmPercentOf: return static_cast<int>(static_cast<long long>(*other) * c.Value / 100);
+      case lmAbove: return *other - Units(c, c.Value);
+      case lmBelow: return *other + Units(c, c.Value);
+      case lmSameAs: return *other + Units(c, c.Value);
+      default: return std::nullopt;
+    }
+  }
+
+  const TLayoutWindow& window_;
+  TRect client_;
+  std::vector<TSolving> solving_;
+};
 
 }  // namespace
 
@@ -87,118 +222,8 @@ void TLayoutWindow::Layout() {
       ++it;
   if (metrics_.empty()) return;
 
-  TRect client = GetClientRect();
-  std::vector<TSolving> solving;
-  for (auto& [window, m] : metrics_) solving.push_back({window, &m, {}, {}, {}});
-
-  auto find = [&](TWindow* w) -> TSolving* {
-    for (TSolving& s : solving)
-      if (s.window == w) return &s;
-    return nullptr;
-  };
-  // The value of another window's edge or size, when known.
-  auto edgeOf = [&](TWindow* other, int edge, bool horizontal) -> std::optional<int> {
-    if (other == lmParent) {
-      TAxis axis;
-      axis.low = 0;
-      axis.high = horizontal ? client.Width() : client.Height();
-      axis.Complete();
-      switch (edge) {
-        case lmLeft: case lmTop: return axis.low;
-        case lmRight: case lmBottom: return axis.high;
-        case lmCenter: return axis.center;
-        case lmWidth: return client.Width();
-        case lmHeight: return client.Height();
-      }
-      return std::nullopt;
-    }
-    if (TSolving* s = find(other)) {
-      bool h = edge == lmCenter ? horizontal : Horizontal(edge);
-      const TAxis& axis = h ? s->x : s->y;
-      if (!axis.Solved()) return std::nullopt;
-      switch (edge) {
-        case lmLeft: case lmTop: return axis.low;
-        case lmRight: case lmBottom: return axis.high;
-        case lmCenter: return axis.center;
-        case lmWidth: case lmHeight: return axis.size;
-      }
-      return std::nullopt;
-    }
-    // A child without metrics: where it is now.
-    TRect r(other->Attr.X, other->Attr.Y, other->Attr.X + other->Attr.W, other->Attr.Y + other->Attr.H);
-    if (QWidget* w = other->GetHandle()) r = TRect(w->geometry());
-    switch (edge) {
-      case lmLeft: return r.left;
-      case lmTop: return r.top;
-      case lmRight: return r.right;
-      case lmBottom: return r.bottom;
-      case lmCenter: return horizontal ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2;
-      case lmWidth: return r.Width();
-      case lmHeight: return r.Height();
-    }
-    return std::nullopt;
-  };
-  auto units = [&](const TLayoutConstraint& c, int value) {
-    return c.Units == lmLayoutUnits ? LayoutUnitsToPixels(value) : value;
-  };
-  auto evaluate = [&](TSolving& s, const TLayoutConstraint& c, bool horizontal) -> std::optional<int> {
-    switch (c.Relationship) {
-      case lmAbsolute: return units(c, c.Value);
-      case lmAsIs: {
-        TWindow* w = s.window;
-        TRect r(w->Attr.X, w->Attr.Y, w->Attr.X + w->Attr.W, w->Attr.Y + w->Attr.H);
-        if (QWidget* widget = w->GetHandle()) r = TRect(widget->geometry());
-        switch (c.MyEdge) {
-          case lmLeft: return r.left;
-          case lmTop: return r.top;
-          case lmRight: return r.right;
-          case lmBottom: return r.bottom;
-          case lmCenter: return horizontal ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2;
-          case lmWidth: return r.Width();
-          case lmHeight: return r.Height();
-        }
-        return std::nullopt;
-      }
-      default: break;
-    }
-    std::optional<int> other = edgeOf(c.RelWin, c.OtherEdge, horizontal);
-    if (!other) return std::nullopt;
-    switch (c.Relationship) {
-      case lmPercentOf: return static_cast<int>(static_cast<long long>(*other) * c.Value / 100);
-      case lmAbove: return *other - units(c, c.Value);
-      case lmBelow: return *other + units(c, c.Value);
-      case lmSameAs: return *other + units(c, c.Value);
-      default: return std::nullopt;
-    }
-  };
-  auto apply = [](TAxis& axis, int edge, int value) {
-    switch (edge) {
-      case lmLeft: case lmTop: axis.low = value; break;
-      case lmRight: case lmBottom: axis.high = value; break;
-      case lmCenter: axis.center = value; break;
-      case lmWidth: case lmHeight: axis.size = value; break;
-    }
-    axis.Complete();
-  };
-
-  bool progress = true;
-  while (progress) {
-    progress = false;
-    for (TSolving& s : solving) {
-      const TLayoutConstraint* constraints[4] = {&s.metrics->X, &s.metrics->Y, &s.metrics->Width, &s.metrics->Height};
-      for (int i = 0; i < 4; ++i) {
-        if (s.applied[i]) continue;
-        bool horizontal = i == 0 || i == 2;
-        std::optional<int> value = evaluate(s, *constraints[i], horizontal);
-        if (!value) continue;
-        apply(horizontal ? s.x : s.y, constraints[i]->MyEdge, *value);
-        s.applied[i] = true;
-        progress = true;
-      }
-    }
-  }
-  for (TSolving& s : solving)
-    if (!s.x.Solved() || !s.y.Solved()) throw TXOwl("The layout constraints of a window cannot be resolved");
-  for (TSolving& s : solving)
-    s.window->MoveWindow(*s.x.low, *s.y.low, std::max(0, *s.x.size), std::max(0, *s.y.size), true);
+  TLayoutSolver solver(*this, GetClientRect());
+  for (auto& [window, m] : metrics_) solver.Add(window, m);
+  solver.Solve();
+  solver.Place();
 }

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "framework/gui/color.h"
+#include "framework/gui/drawing/color.h"
 #include "framework/gui/layout_metrics.h"
 #include "framework/gui/window.h"
 

@@ -9,7 +9,7 @@
 #include "framework/core/txowl.h"
 #include "framework/gui/cp1252.h"
 #include "framework/gui/error_report.h"
-#include "framework/gui/font.h"
+#include "framework/gui/drawing/font.h"
 #include "framework/gui/window_widget.h"
 
 namespace {

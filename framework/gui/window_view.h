@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/core/view.h"
-#include "framework/gui/color.h"
+#include "framework/gui/drawing/color.h"
 #include "framework/gui/window.h"
 
 // The item of vnIsWindow: is this window (or one inside it) the view's?

@@ -8,10 +8,10 @@
 #include <QPolygon>
 #include <functional>
 
-#include "framework/gui/bitmap.h"
+#include "framework/gui/drawing/bitmap.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/cursor.h"
-#include "framework/gui/font.h"
+#include "framework/gui/drawing/font.h"
 #include "framework/gui/icon.h"
 #include "resources/app/app_commands.h"
 

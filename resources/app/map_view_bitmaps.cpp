@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/gui/bitmap.h"
+#include "framework/gui/drawing/bitmap.h"
 #include "resources/app/map_view_ids.h"
 
 namespace {

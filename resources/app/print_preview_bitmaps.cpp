@@ -6,7 +6,7 @@
 #include <QPolygon>
 #include <functional>
 
-#include "framework/gui/bitmap.h"
+#include "framework/gui/drawing/bitmap.h"
 #include "resources/app/preview_window_ids.h"
 
 namespace arvel::resources {

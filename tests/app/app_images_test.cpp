@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/gui/bitmap.h"
+#include "framework/gui/drawing/bitmap.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/cursor.h"
 #include "framework/gui/icon.h"

@@ -12,7 +12,7 @@
 #include "area/library.h"
 #include "framework/core/profile.h"
 #include "framework/gui/commands.h"
-#include "framework/gui/font.h"
+#include "framework/gui/drawing/font.h"
 #include "framework/gui/menu.h"
 #include "resources/app/app_commands.h"
 #include "tests/app/running_app.h"

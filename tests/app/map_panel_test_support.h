@@ -17,7 +17,7 @@
 #include "area/editor_registry.h"
 #include "area/mobile.h"
 #include "area/room.h"
-#include "framework/gui/recording_dc.h"
+#include "framework/gui/testing/recording_dc.h"
 #include "tests/area/item_test_support.h"
 #include "tests/support/gui_test_support.h"
 

@@ -8,7 +8,7 @@
 #include "area/object.h"
 #include "dialogs/editor_app.h"
 #include "framework/core/doc_manager.h"
-#include "framework/gui/edit.h"
+#include "framework/gui/controls/edit.h"
 #include "framework/gui/input_dialog.h"
 #include "framework/gui/window_view.h"
 #include "tests/app/map_panel_test_support.h"

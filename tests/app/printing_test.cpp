@@ -11,8 +11,8 @@
 #include "app/room_list_view.h"
 #include "app/tallow_mdi_child.h"
 #include "framework/gui/commands.h"
-#include "framework/gui/print_dc.h"
-#include "framework/gui/recording_dc.h"
+#include "framework/gui/printing/print_dc.h"
+#include "framework/gui/testing/recording_dc.h"
 #include "framework/gui/view_type_dialog.h"
 #include "tests/app/print_test_support.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/tallow_app.h"
-#include "framework/gui/frame_window.h"
+#include "framework/gui/frame/frame_window.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"
 

@@ -21,12 +21,12 @@
 
 #include "app/tallow_app.h"
 #include "app/tallow_mdi_client.h"
-#include "framework/gui/decorated_mdi_frame.h"
-#include "framework/gui/mdi_child.h"
-#include "framework/gui/mdi_doc_manager.h"
+#include "framework/gui/frame/decorated_mdi_frame.h"
+#include "framework/gui/frame/mdi_child.h"
+#include "framework/gui/frame/mdi_doc_manager.h"
 #include "framework/gui/menu.h"
 #include "framework/gui/menu_template.h"
-#include "framework/gui/scripted_printer_system.h"
+#include "framework/gui/testing/scripted_printer_system.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"
 

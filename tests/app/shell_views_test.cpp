@@ -25,7 +25,7 @@
 #include "framework/gui/commands.h"
 #include "framework/gui/cp1252.h"
 #include "framework/gui/cursor.h"
-#include "framework/gui/message_bar.h"
+#include "framework/gui/frame/message_bar.h"
 #include "framework/gui/view_type_dialog.h"
 #include "framework/gui/window_styles.h"
 #include "resources/app/app_commands.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/editor_app.h"
-#include "framework/gui/font.h"
+#include "framework/gui/drawing/font.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "area/obj_type_library.h"
 #include "dialogs/flag_dialog.h"
-#include "framework/gui/list_box.h"
+#include "framework/gui/controls/list_box.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"
 

@@ -19,7 +19,7 @@
 #include "dialogs/reset_room_dialog.h"
 #include "dialogs/shop_dialog.h"
 #include "framework/core/profile.h"
-#include "framework/gui/edit.h"
+#include "framework/gui/controls/edit.h"
 #include "framework/gui/icon.h"
 #include "tests/dialogs/dialog_test_area.h"
 

@@ -20,7 +20,7 @@
 #include "dialogs/mob_reset_dialog.h"
 #include "dialogs/room_dialog.h"
 #include "framework/gui/icon.h"
-#include "framework/gui/list_box.h"
+#include "framework/gui/controls/list_box.h"
 #include "tests/dialogs/dialog_test_area.h"
 
 namespace arvel::test {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "framework/gui/cp1252.h"
-#include "framework/gui/font.h"
+#include "framework/gui/drawing/font.h"
 #include "tests/gui/test_dialog.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"

@@ -4,10 +4,10 @@
 #include <QFontMetrics>
 #include <QImage>
 
-#include "framework/gui/font.h"
-#include "framework/gui/memory_dc.h"
-#include "framework/gui/painter_dc.h"
-#include "framework/gui/recording_dc.h"
+#include "framework/gui/drawing/font.h"
+#include "framework/gui/drawing/memory_dc.h"
+#include "framework/gui/drawing/painter_dc.h"
+#include "framework/gui/testing/recording_dc.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 #include <cmath>
 
-#include "framework/gui/font.h"
+#include "framework/gui/drawing/font.h"
 
 TEST(FontTest, WindowsFacesMapToTheLiberationFaces) {
   EXPECT_EQ(arvel::MapFaceName("Courier New"), "Liberation Mono");

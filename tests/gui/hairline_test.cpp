@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "framework/gui/painter_dc.h"
-#include "framework/gui/print_dc.h"
-#include "framework/gui/print_preview_dc.h"
+#include "framework/gui/drawing/painter_dc.h"
+#include "framework/gui/printing/print_dc.h"
+#include "framework/gui/printing/print_preview_dc.h"
 #include "tests/support/gui_test_support.h"
 
 namespace {

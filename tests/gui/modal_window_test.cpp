@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "framework/gui/modal_runner.h"
-#include "framework/gui/printer_abort_dialog.h"
+#include "framework/gui/printing/printer_abort_dialog.h"
 #include "tests/gui/test_dialog.h"
 #include "tests/gui/test_frame.h"
 #include "tests/support/gui_test_support.h"

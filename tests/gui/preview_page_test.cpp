@@ -8,12 +8,12 @@
 #include <QPrinter>
 
 #include "framework/core/profile.h"
-#include "framework/gui/brush.h"
+#include "framework/gui/drawing/brush.h"
 #include "framework/gui/layout_window.h"
-#include "framework/gui/preview_page.h"
-#include "framework/gui/print_dc.h"
-#include "framework/gui/printer.h"
-#include "framework/gui/printout.h"
+#include "framework/gui/printing/preview_page.h"
+#include "framework/gui/printing/print_dc.h"
+#include "framework/gui/printing/printer.h"
+#include "framework/gui/printing/printout.h"
 #include "tests/support/test_support.h"
 
 namespace arvel::test {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/gui/print_dc.h"
-#include "framework/gui/printout.h"
+#include "framework/gui/printing/print_dc.h"
+#include "framework/gui/printing/printout.h"
 
 namespace arvel::test {
 

@@ -2,8 +2,8 @@
 // non-exclusive one that repeats changes its state then too.
 #include <gtest/gtest.h>
 
-#include "framework/gui/button_gadget.h"
-#include "framework/gui/control_bar.h"
+#include "framework/gui/frame/button_gadget.h"
+#include "framework/gui/frame/control_bar.h"
 #include "framework/gui/win_msg.h"
 
 namespace {

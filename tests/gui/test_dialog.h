@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "framework/core/transfer_data.h"
-#include "framework/gui/check_box.h"
-#include "framework/gui/combo_box.h"
+#include "framework/gui/controls/check_box.h"
+#include "framework/gui/controls/combo_box.h"
 #include "framework/gui/dialog.h"
 #include "framework/gui/dialog_template.h"
-#include "framework/gui/edit.h"
-#include "framework/gui/group_box.h"
+#include "framework/gui/controls/edit.h"
+#include "framework/gui/controls/group_box.h"
 #include "framework/gui/icon.h"
-#include "framework/gui/list_box.h"
-#include "framework/gui/radio_button.h"
-#include "framework/gui/static.h"
+#include "framework/gui/controls/list_box.h"
+#include "framework/gui/controls/radio_button.h"
+#include "framework/gui/controls/static.h"
 
 namespace testdlg {
 

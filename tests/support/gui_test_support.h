@@ -16,8 +16,8 @@
 #include <string>
 
 #include "framework/gui/error_report.h"
-#include "framework/gui/scripted_dialogs.h"
-#include "framework/gui/scripted_printer_system.h"
+#include "framework/gui/testing/scripted_dialogs.h"
+#include "framework/gui/testing/scripted_printer_system.h"
 
 namespace arvel::test {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/gui/control_widgets.h"
+#include "framework/gui/controls/control_widgets.h"
 #include "framework/gui/dialog.h"
 
 namespace arvel::test {

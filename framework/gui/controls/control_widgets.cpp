@@ -1,0 +1,723 @@
+#include "framework/gui/controls/control_widgets.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTimer>
+#include <QValidator>
+#include <algorithm>
+
+#include "framework/gui/cp1252.h"
+#include "framework/gui/error_report.h"
+#include "framework/gui/drawing/font.h"
+#include "framework/gui/icon.h"
+#include "framework/gui/window.h"
+
+namespace arvel {
+namespace {
+
+bool IsLineBreak(QChar c) { return c == '\n' || c == '\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator; }
+
+int CountBad(const QString& text) {
+  int n = 0;
+  for (QChar c : text)
+    if (!IsCp1252(c) || c == '\n' || c == '\r') ++n;
+  return n;
+}
+
+// Draws list lines with tab characters expanded at the list's tab stops.
+class TTabDelegate : public QStyledItemDelegate {
+ public:
+  explicit TTabDelegate(TGuiListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    list_->Line(index.row());  // a stale line is fetched again before it shows
+    QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.contains('\t') || !(list_->winStyle & LBS_USETABSTOPS)) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    QTextLayout layout(text, opt.font);
+    layout.setTextOption(Option());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+      qreal y = textRect.top() + (textRect.height() - line.height()) / 2;
+      line.draw(painter, QPointF(textRect.left(), y));
+    }
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QString text = index.data(Qt::DisplayRole).toString();
+    if (text.contains('\t') && (list_->winStyle & LBS_USETABSTOPS)) {
+      QTextLayout layout(text, option.font);
+      layout.setTextOption(Option());
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      layout.endLayout();
+      if (line.isValid()) size.setWidth(static_cast<int>(line.naturalTextWidth()) + 8);
+    }
+    return size;
+  }
+
+ private:
+  QTextOption Option() const {
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    const std::vector<int>& stops = list_->TabStopPixels();
+    if (stops.size() == 1) {
+      option.setTabStopDistance(stops[0]);
+    } else if (stops.size() > 1) {
+      QList<qreal> array;
+      for (int s : stops) array.append(s);
+      option.setTabArray(array);
+    } else {
+      option.setTabStopDistance(list_->DefaultTabPixels());
+    }
+    return option;
+  }
+
+  TGuiListBox* list_;
+};
+
+bool ClickTakesFocus(QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) != 0; }
+
+}  // namespace
+
+TCp1252Validator::TCp1252Validator(QLineEdit* edit) : QValidator(edit) {
+  connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { allowed_ = CountBad(text); });
+}
+
+void TCp1252Validator::Reset(const QString& text) { allowed_ = CountBad(text); }
+
+QValidator::State TCp1252Validator::validate(QString& input, int&) const {
+  int bad = CountBad(input);
+  if (bad > allowed_) return Invalid;
+  allowed_ = bad;
+  return Acceptable;
+}
+
+void TControlLink::Notify(int code) {
+  if (owner) owner->Dispatch(id, code);
+}
+
+void TControlLink::FocusIn(Qt::FocusReason reason, int setFocusCode) {
+  if (reason == Qt::PopupFocusReason || focused_) return;
+  focused_ = true;
+  if (setFocusCode >= 0) Notify(setFocusCode);
+}
+
+void TControlLink::FocusOut(Qt::FocusReason reason, int killFocusCode) {
+  if (reason == Qt::PopupFocusReason || !focused_) return;
+  focused_ = false;
+  if (killFocusCode >= 0) Notify(killFocusCode);
+}
+
+bool HasMnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return true;
+    ++i;
+  }
+  return false;
+}
+
+TControlLink* LinkOf(QWidget* widget) { return dynamic_cast<TControlLink*>(widget); }
+
+QString StripMnemonic(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&') {
+      if (i + 1 < text.size() && text[i + 1] == '&') {
+        shown.append('&');
+        ++i;
+      }
+      continue;
+    }
+    shown.append(text[i]);
+  }
+  return shown;
+}
+
+// Buttons: a press that finds the focus taken back by a kill-focus handler
+// does nothing, as a Windows button loses its capture then.
+TGuiPushButton::TGuiPushButton(QWidget* parent) : QPushButton(parent) {
+  connect(this, &QAbstractButton::clicked, this, [this] { Notify(BN_CLICKED); });
+}
+
+void TGuiPushButton::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && ClickTakesFocus(this) && window()->focusWidget() != this) return;
+  QPushButton::mousePressEvent(e);
+}
+
+TGuiCheckBox::TGuiCheckBox(QWidget* parent) : QCheckBox(parent) {
+  connect(this, &QAbstractButton::clicked, this, [this] { Notify(BN_CLICKED); });
+}
+
+void TGuiCheckBox::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && ClickTakesFocus(this) && window()->focusWidget() != this) return;
+  QCheckBox::mousePressEvent(e);
+}
+
+TGuiRadioButton::TGuiRadioButton(QWidget* parent) : QRadioButton(parent) {
+  setAutoExclusive(false);
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    for (TGuiRadioButton* other : GroupMembers())
+      if (other != this) other->setChecked(false);
+    Notify(BN_CLICKED);
+  });
+}
+
+std::vector<TGuiRadioButton*> TGuiRadioButton::GroupMembers() const {
+  std::vector<TGuiRadioButton*> members;
+  if (!parentWidget()) return members;
+  for (QObject* o : parentWidget()->children()) {
+    auto* r = dynamic_cast<TGuiRadioButton*>(o);
+    if (r && r->owner == owner && r->groupNo == groupNo) members.push_back(r);
+  }
+  std::sort(members.begin(), members.end(), [](auto* a, auto* b) { return a->orderNo < b->orderNo; });
+  return members;
+}
+
+void TGuiRadioButton::nextCheckState() { setChecked(true); }
+
+void TGuiRadioButton::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && ClickTakesFocus(this) && window()->focusWidget() != this) return;
+  QRadioButton::mousePressEvent(e);
+}
+
+void TGuiRadioButton::keyPressEvent(QKeyEvent* e) {
+  int step = 0;
+  switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    default: QRadioButton::keyPressEvent(e); return;
+  }
+  // The arrow keys move through the group and click the radio button reached.
+  std::vector<TGuiRadioButton*> members;
+  for (TGuiRadioButton* r : GroupMembers())
+    if (r == this || (r->isEnabled() && r->isVisibleTo(window()))) members.push_back(r);
+  auto at = std::find(members.begin(), members.end(), this);
+  if (members.size() > 1 && at != members.end()) {
+    auto n = static_cast<long>(members.size());
+    long i = ((at - members.begin()) + step + n) % n;
+    TGuiRadioButton* next = members[static_cast<size_t>(i)];
+    next->setFocus(Qt::TabFocusReason);
+    next->click();
+  }
+  e->accept();
+}
+
+TGuiStatic::TGuiStatic(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TGuiStatic::SetBytes(const std::string& bytes) {
+  bytes_ = bytes;
+  if (kind == TControlKind::Icon) return;
+  QString text = ToQt(CrLfToLf(bytes));
+  if ((winStyle & SS_NOPREFIX) || buddy())
+    setText(text);
+  else
+    setText(StripMnemonic(text));
+}
+
+void TGuiStatic::SetIconPixmap(const QPixmap& pixmap) { setPixmap(pixmap); }
+
+TGuiLineEdit::TGuiLineEdit(QWidget* parent) : QLineEdit(parent), validator_(new TCp1252Validator(this)) {
+  setValidator(validator_);
+  connect(this, &QLineEdit::textEdited, this, [this] { Notify(EN_CHANGE); });
+}
+
+std::string TGuiLineEdit::Bytes() const { return text() == shownText_ ? shownBytes_ : FromQt(text()); }
+
+void TGuiLineEdit::SetBytes(const std::string& bytes) {
+  shownBytes_ = bytes;
+  shownText_ = ToQt(bytes);
+  QSignalBlocker block(this);
+  setText(shownText_);
+  // A text the program gives shows from its first character, caret at the start.
+  setCursorPosition(0);
+  validator_->Reset(text());
+}
+
+void TGuiLineEdit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  FocusIn(e->reason(), EN_SETFOCUS);
+}
+
+void TGuiLineEdit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  FocusOut(e->reason(), EN_KILLFOCUS);
+}
+
+TGuiTextEdit::TGuiTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(true);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] { Notify(EN_CHANGE); });
+}
+
+QString TGuiTextEdit::Text() const {
+  QString text = document()->toRawText();
+  for (QChar& c : text)
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = '\n';
+  return text;
+}
+
+std::string TGuiTextEdit::Bytes() const {
+  QString text = Text();
+  return text == shownText_ ? shownBytes_ : LfToCrLf(FromQt(text));
+}
+
+void TGuiTextEdit::SetBytes(const std::string& bytes) {
+  shownBytes_ = bytes;
+  QSignalBlocker block(this);
+  setPlainText(ToQt(CrLfToLf(bytes)));
+  document()->setModified(false);
+  shownText_ = Text();
+}
+
+int TGuiTextEdit::WindowsLength() const {
+  QString text = Text();
+  return static_cast<int>(text.size() + text.count('\n'));
+}
+
+int TGuiTextEdit::ToQtPosition(int windowsPosition) const {
+  QString text = Text();
+  int counted = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    int w = text[i] == '\n' ? 2 : 1;
+    if (counted + w > windowsPosition) return static_cast<int>(i);
+    counted += w;
+  }
+  return static_cast<int>(text.size());
+}
+
+int TGuiTextEdit::ToWindowsPosition(int qtPosition) const {
+  QString text = Text().left(qtPosition);
+  return static_cast<int>(text.size() + text.count('\n'));
+}
+
+void TGuiTextEdit::UserInsert(const QString& typed) {
+  if (isReadOnly()) return;
+  QString text = typed;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  for (QChar& c : text)
+    if (IsLineBreak(c)) c = '\n';
+  bool refused = CountNonCp1252(text) > 0;
+  text = WithoutNonCp1252(text);
+  QTextCursor cursor = textCursor();
+  if (limit_ > 0) {
+    QString selected = cursor.selectedText();
+    int selectedLength = 0;
+    for (QChar c : selected) selectedLength += IsLineBreak(c) ? 2 : 1;
+    int room = limit_ - (WindowsLength() - selectedLength);
+    int used = 0;
+    qsizetype fits = 0;
+    for (QChar c : text) {
+      int w = c == '\n' ? 2 : 1;
+      if (used + w > room) break;
+      used += w;
+      ++fits;
+    }
+    if (fits < text.size()) refused = true;
+    text.truncate(fits);
+  }
+  if (refused) QApplication::beep();
+  if (text.isEmpty() && !typed.isEmpty()) return;
+  cursor.insertText(text);
+  setTextCursor(cursor);
+}
+
+void TGuiTextEdit::SetReadOnlyWithCaret(bool readOnly) {
+  setReadOnly(readOnly);
+  if (readOnly) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TGuiTextEdit::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if ((winStyle & ES_WANTRETURN) || (e->modifiers() & Qt::ControlModifier)) {
+      UserInsert(QStringLiteral("\n"));
+      e->accept();
+    } else {
+      e->ignore();  // the dialog's default button
+    }
+    return;
+  }
+  if (e->key() == Qt::Key_Escape) {
+    e->ignore();
+    return;
+  }
+  QString text = e->text();
+  bool printable = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+  if (printable && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    UserInsert(text);
+    e->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(e);
+}
+
+void TGuiTextEdit::inputMethodEvent(QInputMethodEvent* e) {
+  if (!e->commitString().isEmpty() && e->preeditString().isEmpty()) {
+    UserInsert(e->commitString());
+    e->accept();
+    return;
+  }
+  QPlainTextEdit::inputMethodEvent(e);
+}
+
+void TGuiTextEdit::insertFromMimeData(const QMimeData* source) {
+  if (source && source->hasText()) UserInsert(source->text());
+}
+
+void TGuiTextEdit::focusInEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusInEvent(e);
+  FocusIn(e->reason(), EN_SETFOCUS);
+}
+
+void TGuiTextEdit::focusOutEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusOutEvent(e);
+  FocusOut(e->reason(), EN_KILLFOCUS);
+}
+
+TListLine::TListLine(std::string bytes, uint64_t round) : bytes_(std::move(bytes)), round_(round) {
+  setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+void TListLine::SetQuietly(const std::string& bytes, uint64_t round) {
+  round_ = round;
+  bytes_ = bytes;
+}
+
+// The shown text is made when it is asked for: only the lines in sight are
+// painted, so a long list keeps one copy of each line.
+QVariant TListLine::data(int role) const {
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return ToQt(bytes_);
+  return QListWidgetItem::data(role);
+}
+
+void TListLine::setData(int role, const QVariant& value) {
+  if (role == Qt::DisplayRole || role == Qt::EditRole) bytes_ = FromQt(value.toString());
+  QListWidgetItem::setData(role, value);
+}
+
+TGuiListBox::TGuiListBox(QWidget* parent) : QListWidget(parent) {
+  setUniformItemSizes(true);
+  setTextElideMode(Qt::ElideNone);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setItemDelegate(new TTabDelegate(this));
+}
+
+bool TGuiListBox::Notifies() const { return (winStyle & LBS_NOTIFY) != 0; }
+
+void TGuiListBox::MarkLinesStale() {
+  ++round_;
+  viewport()->update();
+}
+
+TListLine* TGuiListBox::Line(int row) {
+  auto* line = static_cast<TListLine*>(item(row));
+  if (!line || !source_ || line->Round() == round_) return line;
+  std::string text;
+  bool found = false;
+  GuardedCall([&] { found = source_(row, text); });
+  line->SetQuietly(found ? text : line->Bytes(), round_);
+  return line;
+}
+
+void TGuiListBox::SelectQuietly(int row) {
+  {
+    // The view would lay every line out to repaint the old and new selection.
+    QSignalBlocker quiet(selectionModel());
+    if (row < 0 || row >= count())
+      selectionModel()->clearSelection();
+    else
+      selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+  }
+  viewport()->update();
+  ScrollSoon();
+}
+
+void TGuiListBox::RemoveQuietly(int row) {
+  {
+    QSignalBlocker quiet(selectionModel());
+    delete takeItem(row);
+  }
+  viewport()->update();
+  ScrollSoon();
+}
+
+void TGuiListBox::ScrollSoon() {
+  if (scrollPending_) return;
+  scrollPending_ = true;
+  QTimer::singleShot(0, this, [this] { FlushScroll(); });
+}
+
+void TGuiListBox::FlushScroll() {
+  if (!scrollPending_) return;
+  scrollPending_ = false;
+  QModelIndex current = currentIndex();
+  if (current.isValid() && selectionModel()->isSelected(current)) scrollTo(current);
+}
+
+bool TGuiListBox::IsMultiple() const { return (winStyle & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
+
+void TGuiListBox::SetTabStopPixels(std::vector<int> stops) {
+  tabStops_ = std::move(stops);
+  viewport()->update();
+}
+
+int TGuiListBox::DefaultTabPixels() const { return 8 * DialogBaseUnits(font()).x; }
+
+TGuiListBox::Snapshot TGuiListBox::Take() const {
+  Snapshot s{currentRow(), {}};
+  for (const QModelIndex& i : selectionModel()->selectedIndexes()) s.selected.push_back(i.row());
+  std::sort(s.selected.begin(), s.selected.end());
+  return s;
+}
+
+void TGuiListBox::mousePressEvent(QMouseEvent* e) {
+  QListWidget::mousePressEvent(e);
+  // A click on a line reports a selection change, also on the selected line.
+  if (Notifies() && e->button() == Qt::LeftButton && itemAt(e->position().toPoint())) Notify(LBN_SELCHANGE);
+}
+
+void TGuiListBox::mouseMoveEvent(QMouseEvent* e) {
+  Snapshot before = Take();
+  QListWidget::mouseMoveEvent(e);
+  if (Notifies() && !(Take() == before)) Notify(LBN_SELCHANGE);
+}
+
+void TGuiListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  QListWidget::mouseDoubleClickEvent(e);
+  if (Notifies() && e->button() == Qt::LeftButton && itemAt(e->position().toPoint())) Notify(LBN_DBLCLK);
+}
+
+void TGuiListBox::keyPressEvent(QKeyEvent* e) {
+  Snapshot before = Take();
+  QListWidget::keyPressEvent(e);
+  if (Notifies() && !(Take() == before)) Notify(LBN_SELCHANGE);
+}
+
+void TGuiListBox::focusInEvent(QFocusEvent* e) {
+  QListWidget::focusInEvent(e);
+  FocusIn(e->reason(), LBN_SETFOCUS);
+}
+
+void TGuiListBox::focusOutEvent(QFocusEvent* e) {
+  QListWidget::focusOutEvent(e);
+  FocusOut(e->reason(), LBN_KILLFOCUS);
+}
+
+TGuiComboBox::TGuiComboBox(QWidget* parent) : QComboBox(parent) {
+  connect(this, QOverload<int>::of(&QComboBox::activated), this, [this] { Notify(CBN_SELCHANGE); });
+}
+
+std::string TGuiComboBox::Bytes() const {
+  if (!isEditable()) return FromQt(currentText());
+  QString text = lineEdit()->text();
+  return text == shownText_ ? shownBytes_ : FromQt(text);
+}
+
+void TGuiComboBox::SetBytes(const std::string& bytes) {
+  if (!isEditable()) return;
+  shownBytes_ = bytes;
+  shownText_ = ToQt(bytes);
+  QSignalBlocker block(lineEdit());
+  lineEdit()->setText(shownText_);
+  if (validator_) validator_->Reset(lineEdit()->text());
+}
+
+void TGuiComboBox::focusInEvent(QFocusEvent* e) {
+  QComboBox::focusInEvent(e);
+  FocusIn(e->reason(), CBN_SETFOCUS);
+}
+
+void TGuiComboBox::focusOutEvent(QFocusEvent* e) {
+  QComboBox::focusOutEvent(e);
+  FocusOut(e->reason(), CBN_KILLFOCUS);
+}
+
+namespace {
+
+// A control's widget, seen both as a widget and as the link to its owner.
+struct TMadeWidget {
+  QWidget* widget = nullptr;
+  TControlLink* link = nullptr;
+};
+
+template <class W>
+TMadeWidget Made(W* w) {
+  return {w, w};
+}
+
+TMadeWidget MakePushButton(const QString& text, uint32_t style, QWidget* parent) {
+  auto* b = new TGuiPushButton(parent);
+  b->setText(text);
+  b->setAutoDefault(true);
+  b->setDefault((style & BS_DEFPUSHBUTTON) != 0);
+  return Made(b);
+}
+
+// A label or an icon; an icon static takes the icon's size.
+TMadeWidget MakeStatic(const TControlTemplate& control, uint32_t style, QWidget* parent, QRect& geometry) {
+  auto* s = new TGuiStatic(parent);
+  s->kind = control.kind;
+  s->winStyle = style;
+  Qt::Alignment h = Qt::AlignLeft;
+  if ((style & 0x1F) == SS_CENTER) h = Qt::AlignHCenter;
+  if ((style & 0x1F) == SS_RIGHT) h = Qt::AlignRight;
+  s->setAlignment(h | Qt::AlignTop);
+  s->setWordWrap((style & 0x1F) != SS_LEFTNOWORDWRAP);
+  if (control.kind == TControlKind::Icon) {
+    s->SetIconPixmap(TIcon(control.icon).Pixmap());
+    geometry.setSize(QSize(32, 32));
+  } else {
+    s->SetBytes(control.text);
+  }
+  return Made(s);
+}
+
+TMadeWidget MakeEdit(const TControlTemplate& control, uint32_t style, QWidget* parent) {
+  if (style & ES_MULTILINE) {
+    auto* e = new TGuiTextEdit(parent);
+    e->SetReadOnlyWithCaret((style & ES_READONLY) != 0);
+    e->setLineWrapMode((style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    e->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    e->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    e->SetBytes(control.text);
+    return Made(e);
+  }
+  auto* e = new TGuiLineEdit(parent);
+  e->setReadOnly((style & ES_READONLY) != 0);
+  e->SetBytes(control.text);
+  return Made(e);
+}
+
+TMadeWidget MakeListBox(uint32_t style, QWidget* parent) {
+  auto* l = new TGuiListBox(parent);
+  if (style & LBS_MULTIPLESEL)
+    l->setSelectionMode(QAbstractItemView::MultiSelection);
+  else if (style & LBS_EXTENDEDSEL)
+    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  else
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+  l->setVerticalScrollBarPolicy((style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  if (!(style & WS_VSCROLL)) l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  l->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  return Made(l);
+}
+
+TMadeWidget MakeComboBox(uint32_t style, QWidget* parent, QRect& geometry) {
+  auto* c = new TGuiComboBox(parent);
+  bool editable = (style & CBS_TYPEMASK) == CBS_DROPDOWN || (style & CBS_TYPEMASK) == CBS_SIMPLE;
+  c->setEditable(editable);
+  if (editable) {
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->SetValidator(new TCp1252Validator(c->lineEdit()));
+    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c] { c->Notify(CBN_EDITCHANGE); });
+  }
+  // The template height holds the dropped list; the closed box has its own height.
+  int closed = std::min(c->sizeHint().height(), std::max(geometry.height(), 1));
+  int itemHeight = std::max(1, c->fontMetrics().height() + 2);
+  c->setMaxVisibleItems(std::max(1, (geometry.height() - closed) / itemHeight));
+  geometry.setHeight(closed);
+  return Made(c);
+}
+
+// The widget of the control's kind; `geometry` changes where the kind has a size of its own.
+TMadeWidget MakeKindWidget(const TControlTemplate& control, QWidget* parent, QRect& geometry) {
+  QString text = ToQt(control.text);
+  uint32_t style = control.style;
+  switch (control.kind) {
+    case TControlKind::PushButton: return MakePushButton(text, style, parent);
+    case TControlKind::CheckBox: {
+      auto* b = new TGuiCheckBox(parent);
+      b->setText(text);
+      return Made(b);
+    }
+    case TControlKind::RadioButton: {
+      auto* b = new TGuiRadioButton(parent);
+      b->setText(text);
+      return Made(b);
+    }
+    case TControlKind::GroupBox: {
+      auto* g = new TGuiGroupBox(parent);
+      g->setTitle(text);
+      g->setFocusPolicy(Qt::NoFocus);
+      return Made(g);
+    }
+    case TControlKind::Static:
+    case TControlKind::Icon: return MakeStatic(control, style, parent, geometry);
+    case TControlKind::Edit: return MakeEdit(control, style, parent);
+    case TControlKind::ListBox: return MakeListBox(style, parent);
+    case TControlKind::ComboBox: return MakeComboBox(style, parent, geometry);
+  }
+  return {};
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(const TControlTemplate& control, QWidget* parent, TWindow* owner, int group, int order,
+                             const QRect& pixels) {
+  QRect geometry = pixels;
+  uint32_t style = control.style;
+  auto [widget, link] = MakeKindWidget(control, parent, geometry);
+  link->owner = owner;
+  link->id = control.id;
+  link->kind = control.kind;
+  link->winStyle = style;
+  link->groupNo = group;
+  link->orderNo = order;
+  widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+  widget->setGeometry(geometry);
+  bool focusable = control.kind != TControlKind::Static && control.kind != TControlKind::Icon &&
+                   control.kind != TControlKind::GroupBox;
+  if (focusable) widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  if (style & WS_DISABLED) widget->setEnabled(false);
+  if (style & WS_HIDDEN) widget->hide();
+  return widget;
+}
+
+void ConnectMnemonics(const std::vector<QWidget*>& widgets) {
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    auto* label = dynamic_cast<TGuiStatic*>(widgets[i]);
+    if (!label || label->kind != TControlKind::Static || (label->winStyle & SS_NOPREFIX)) continue;
+    if (!HasMnemonic(ToQt(label->Bytes()))) continue;
+    for (size_t j = i + 1; j < widgets.size(); ++j) {
+      if (widgets[j]->focusPolicy() == Qt::NoFocus) continue;
+      label->setBuddy(widgets[j]);
+      label->SetBytes(label->Bytes());
+      break;
+    }
+  }
+}
+
+}  // namespace arvel

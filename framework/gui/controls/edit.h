@@ -1,0 +1,43 @@
+// An edit control. Created with text length N it accepts N-1 characters; in a
+// multi-line edit a line break is CR LF in its text and counts as two. Its
+// transfer member is a char array of the text length.
+#pragma once
+
+#include <string>
+
+#include "framework/gui/controls/static.h"
+
+class TEdit : public TStatic {
+ public:
+  TEdit(TWindow* parent, int resourceId, unsigned textLen = 0, TModule* module = nullptr);
+  TEdit(TWindow* parent, int id, const std::string& text, int x, int y, int w, int h, unsigned textLen = 0,
+        bool multiline = false, TModule* module = nullptr);
+
+  void SetupWindow() override;
+
+  void SetText(const std::string& text) override;
+  std::string GetText() const override;
+  using TStatic::GetText;
+  int GetTextLen() const override;
+  bool IsMultiLine() const;
+
+  // Selects from startPos up to endPos (-1: to the end); startPos -1 removes
+  // the selection. Positions count CR LF as two.
+  void SetSelection(int startPos, int endPos);
+  void GetSelection(int& startPos, int& endPos) const;
+  // Replaces the selection (no notification).
+  void Insert(const std::string& text);
+  void Clear() { SetText({}); }
+  bool IsModified() const;
+  void ClearModify();
+  int GetNumLines() const;
+  // The number of characters the edit accepts (0: no limit).
+  void LimitText(int maxChars);
+
+ protected:
+  TControlKind Kind() const override { return TControlKind::Edit; }
+  bool AcceptsKind(TControlKind kind) const override { return kind == TControlKind::Edit; }
+
+ private:
+  int limit_;
+};

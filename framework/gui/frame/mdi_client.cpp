@@ -1,0 +1,308 @@
+#include "framework/gui/frame/mdi_client.h"
+
+#include <QDragEnterEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <algorithm>
+#include <cmath>
+
+#include "framework/core/view.h"
+#include "framework/gui/application.h"
+#include "framework/gui/drawing/gdi_defs.h"
+#include "framework/gui/command_enabler.h"
+#include "framework/gui/commands.h"
+#include "framework/gui/error_report.h"
+#include "framework/gui/frame/frame_widgets.h"
+#include "framework/gui/frame/frame_window.h"
+#include "framework/gui/frame/mdi_child.h"
+#include "framework/gui/frame/mdi_doc_manager.h"
+
+namespace arvel {
+
+TMDIClientWidget::TMDIClientWidget(TMDIClient* client, QWidget* parent) : QMdiArea(parent), client_(client) {
+  setActivationOrder(QMdiArea::CreationOrder);
+}
+
+void TMDIClientWidget::dragEnterEvent(QDragEnterEvent* e) {
+  if (client_ && client_->AcceptsFiles() && e->mimeData()->hasUrls())
+    e->acceptProposedAction();
+  else
+    e->ignore();
+}
+
+void TMDIClientWidget::dragMoveEvent(QDragMoveEvent* e) {
+  if (client_ && client_->AcceptsFiles() && e->mimeData()->hasUrls())
+    e->acceptProposedAction();
+  else
+    e->ignore();
+}
+
+void TMDIClientWidget::dropEvent(QDropEvent* e) {
+  if (!client_ || !client_->AcceptsFiles() || !e->mimeData()) return;
+  e->acceptProposedAction();
+  TMDIClient* client = client_;
+  TDropInfo drop = TDropInfo::FromMimeData(*e->mimeData());
+  GuardedCall([&] { client->EvDropFiles(drop); });
+}
+
+std::vector<QMdiSubWindow*> ArrangedChildren(QMdiArea& area) {
+  std::vector<QMdiSubWindow*> windows;
+  QList<QMdiSubWindow*> stack = area.subWindowList(QMdiArea::StackingOrder);
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    QMdiSubWindow* sub = *it;
+    if (sub->isHidden() || sub->isMinimized()) continue;
+    if (sub->isMaximized()) sub->showNormal();
+    windows.push_back(sub);
+  }
+  return windows;
+}
+
+QRect ArrangeRoom(QMdiArea& area) {
+  QRect room = area.viewport()->rect();
+  // Minimised children keep a row along the bottom, when there is room for it.
+  int icons = 0;
+  for (QMdiSubWindow* sub : area.subWindowList())
+    if (!sub->isHidden() && sub->isMinimized()) icons = std::max(icons, sub->height());
+  if (icons > 0 && room.height() > 2 * icons) room.setHeight(room.height() - icons);
+  return room;
+}
+
+int CascadeStep(QMdiArea& area) {
+  QStyleOptionTitleBar option;
+  option.initFrom(&area);
+  int title = area.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &area);
+  int frame = area.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &area);
+  return std::max(8, title + frame - 1);
+}
+
+bool IsFixedSize(const QMdiSubWindow& sub) { return sub.minimumSize() == sub.maximumSize(); }
+
+QSize NeededSize(const QMdiSubWindow& sub) { return sub.minimumSizeHint().expandedTo(sub.minimumSize()); }
+
+void PlaceInside(QMdiSubWindow& sub, const QRect& cell, const QRect& room) {
+  QSize size = arvel::IsFixedSize(sub) ? sub.size()
+                                       : cell.size().expandedTo(NeededSize(sub)).boundedTo(sub.maximumSize());
+  auto inside = [](int at, int length, int start, int span) {
+    return length > span ? start : std::clamp(at, start, start + span - length);
+  };
+  sub.setGeometry(inside(cell.x(), size.width(), room.left(), room.width()),
+                  inside(cell.y(), size.height(), room.top(), room.height()), size.width(), size.height());
+}
+
+void TileGrid(const std::vector<QMdiSubWindow*>& windows, const QRect& rect, const QRect& room, bool horizontal) {
+  int total = static_cast<int>(windows.size());
+  if (total == 0) return;
+  int rows = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(total))));
+  int columns = total / rows;
+  if (horizontal) std::swap(rows, columns);
+  // Fewer, wider columns when that gives every child the size it needs;
+  // when no grid does, the grid stays as it is.
+  QSize needed;
+  for (QMdiSubWindow* sub : windows) needed = needed.expandedTo(NeededSize(*sub));
+  auto fits = [&](int c) {
+    int r = std::max(1, total / c);
+    int tallest = std::max(r, total - (c - 1) * r);
+    return rect.width() / c >= needed.width() && rect.height() / tallest >= needed.height();
+  };
+  if (!fits(columns))
+    for (int c = columns - 1; c >= 1; --c)
+      if (fits(c)) {
+        columns = c;
+        rows = std::max(1, total / c);
+        break;
+      }
+  int width = rect.width() / columns;
+  int i = 0;
+  for (int c = 1, x = rect.left(); c <= columns && i < total; ++c, x += width) {
+    // The last column takes the windows left over.
+    if (c == columns) rows = total - i;
+    int height = rect.height() / rows;
+    for (int r = 1, y = rect.top(); r <= rows && i < total; ++r, ++i, y += height)
+      PlaceInside(*windows[static_cast<size_t>(i)], QRect(x, y, width, height), room);
+  }
+}
+
+}  // namespace arvel
+
+TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, {}, module), bkgnd_(GetSysColor(COLOR_APPWORKSPACE)) {
+  OnCommand(CM_CASCADECHILDREN, &TMDIClient::CmCascadeChildren);
+  OnCommand(CM_TILECHILDREN, &TMDIClient::CmTileChildren);
+  OnCommand(CM_TILECHILDRENHORIZ, &TMDIClient::CmTileChildrenHoriz);
+  OnCommand(CM_ARRANGEICONS, &TMDIClient::CmArrangeIcons);
+  OnCommand(CM_CLOSECHILDREN, &TMDIClient::CmCloseChildren);
+  for (int id : {CM_CASCADECHILDREN, CM_TILECHILDREN, CM_TILECHILDRENHORIZ, CM_ARRANGEICONS, CM_CLOSECHILDREN})
+    OnCommandEnable(id, &TMDIClient::CmChildActionEnable);
+}
+
+QWidget* TMDIClient::CreateWidget(QWidget* parentWidget) {
+  auto* area = new arvel::TMDIClientWidget(this, parentWidget);
+  area->setBackground(QBrush(bkgnd_.ToQt()));
+  return area;
+}
+
+void TMDIClient::SetupWindow() {
+  TWindow::SetupWindow();
+  DragAcceptFiles(acceptDrops_);
+}
+
+void TMDIClient::WidgetGone() {
+  if (auto* area = dynamic_cast<arvel::TMDIClientWidget*>(GetHandle())) area->Unlink();
+  TWindow::WidgetGone();
+}
+
+QMdiArea* TMDIClient::GetArea() const { return dynamic_cast<QMdiArea*>(GetHandle()); }
+
+std::vector<TMDIChild*> TMDIClient::GetMDIChildren() const {
+  std::vector<TMDIChild*> children;
+  for (TWindow* w : GetChildren())
+    if (auto* child = dynamic_cast<TMDIChild*>(w); child && child->IsWindow() && !child->IsShuttingDown())
+      children.push_back(child);
+  return children;
+}
+
+TMDIChild* TMDIClient::GetActiveMDIChild() const {
+  QMdiArea* area = GetArea();
+  if (!area) return nullptr;
+  auto* sub = dynamic_cast<arvel::TMDIChildWidget*>(area->currentSubWindow());
+  TMDIChild* child = sub ? sub->Child() : nullptr;
+  if (child && !child->IsShuttingDown()) return child;
+  return nullptr;
+}
+
+void TMDIClient::ActivateChild(TMDIChild& child) {
+  if (QMdiArea* area = GetArea(); area && child.GetSubWindow()) area->setActiveSubWindow(child.GetSubWindow());
+}
+
+bool TMDIClient::CanClose() {
+  TMDIDocManager::TCloseSession session;
+  std::vector<TMDIChild*> children = GetMDIChildren();
+  std::vector<TView*> views;
+  for (TMDIChild* child : children)
+    if (TView* view = arvel::WindowView(child->GetClientWindow())) views.push_back(view);
+  if (TApplication* app = GetApplicationObject())
+    if (auto* manager = dynamic_cast<TMDIDocManager*>(app->GetDocManager()); manager && !manager->QueryCloseViews(views))
+      return false;
+  for (TMDIChild* child : children)
+    if (!child->CanClose()) return false;
+  return true;
+}
+
+bool TMDIClient::CloseChildren() {
+  TMDIDocManager::TCloseSession session;
+  if (!CanClose()) return false;
+  for (TMDIChild* child : GetMDIChildren()) child->ShutDownWindow();
+  return true;
+}
+
+void TMDIClient::CmCloseChildren() { CloseChildren(); }
+
+void TMDIClient::CascadeChildren() {
+  QMdiArea* area = GetArea();
+  if (!area) return;
+  std::vector<QMdiSubWindow*> windows = arvel::ArrangedChildren(*area);
+  QRect room = arvel::ArrangeRoom(*area);
+  int step = arvel::CascadeStep(*area);
+  // As many steps as a third of the height holds; every child takes the
+  // room less those steps.
+  int steps = std::max(0, room.height() / (3 * step));
+  QSize size(room.width() - steps * step, room.height() - steps * step);
+  int n = 0;
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it, ++n) {
+    QMdiSubWindow* sub = *it;
+    int offset = step * (n % (steps + 1));
+    QSize own = arvel::IsFixedSize(*sub) ? sub->size() : size.expandedTo(arvel::NeededSize(*sub));
+    sub->setGeometry(room.left() + offset, room.top() + offset, own.width(), own.height());
+  }
+}
+
+void TMDIClient::TileChildren(int tile) {
+  QMdiArea* area = GetArea();
+  if (!area) return;
+  std::vector<QMdiSubWindow*> windows = arvel::ArrangedChildren(*area);
+  if (windows.empty()) return;
+  QRect room = arvel::ArrangeRoom(*area);
+  std::vector<QMdiSubWindow*> sizable;
+  int x = room.left(), y = room.top(), column = 0;
+  for (QMdiSubWindow* sub : windows) {
+    if (!arvel::IsFixedSize(*sub)) {
+      sizable.push_back(sub);
+      continue;
+    }
+    QSize size = sub->size();
+    if (y > room.top() && y + size.height() > room.top() + room.height()) {
+      x += column;
+      y = room.top();
+      column = 0;
+    }
+    arvel::PlaceInside(*sub, QRect(QPoint(x, y), size), room);
+    y += size.height();
+    column = std::max(column, size.width());
+  }
+  QRect rest(x + column, room.top(), room.left() + room.width() - (x + column), room.height());
+  if (rest.width() <= 0) rest = room;
+  arvel::TileGrid(sizable, rest, room, (tile & MDITILE_HORIZONTAL) != 0);
+}
+
+void TMDIClient::CmCascadeChildren() { CascadeChildren(); }
+
+void TMDIClient::CmTileChildren() { TileChildren(MDITILE_VERTICAL); }
+
+void TMDIClient::CmTileChildrenHoriz() { TileChildren(MDITILE_HORIZONTAL); }
+
+void TMDIClient::CmArrangeIcons() {
+  QMdiArea* area = GetArea();
+  if (!area) return;
+  // Minimised children line up along the bottom, left to right.
+  int x = 0;
+  for (QMdiSubWindow* sub : area->subWindowList()) {
+    if (!sub->isMinimized()) continue;
+    QSize size = sub->size();
+    if (x > 0 && x + size.width() > area->viewport()->width()) x = 0;
+    sub->move(x, area->viewport()->height() - size.height());
+    x += size.width();
+  }
+}
+
+void TMDIClient::CmChildActionEnable(TCommandEnabler& ce) { ce.Enable(!GetMDIChildren().empty()); }
+
+bool TMDIClient::EvCommand(int id, int code) {
+  if (TWindow::EvCommand(id, code)) return true;
+  std::vector<TMDIChild*> children = GetMDIChildren();
+  int index = id - IDW_FIRSTMDICHILD;
+  if (code != BN_CLICKED || index < 0 || index >= static_cast<int>(children.size())) return false;
+  ActivateChild(*children[static_cast<size_t>(index)]);
+  return true;
+}
+
+bool TMDIClient::EvCommandEnable(TCommandEnabler& ce) {
+  if (TWindow::EvCommandEnable(ce)) return true;
+  int index = ce.GetId() - IDW_FIRSTMDICHILD;
+  if (index < 0 || index >= static_cast<int>(GetMDIChildren().size())) return false;
+  ce.Enable(true);
+  return true;
+}
+
+void TMDIClient::SetBkgndColor(TColor color) {
+  bkgnd_ = color;
+  if (QMdiArea* area = GetArea()) area->setBackground(QBrush(color.ToQt()));
+}
+
+void TMDIClient::DragAcceptFiles(bool accept) {
+  acceptDrops_ = accept;
+  if (QMdiArea* area = GetArea()) {
+    area->setAcceptDrops(accept);
+    area->viewport()->setAcceptDrops(accept);
+  }
+}
+
+void TMDIClient::EvDropFiles(TDropInfo drop) {
+  for (TWindow* w = GetParent(); w; w = w->GetParent())
+    if (auto* frame = dynamic_cast<TFrameWindow*>(w)) {
+      frame->EvDropFiles(std::move(drop));
+      return;
+    }
+  drop.DragFinish();
+}

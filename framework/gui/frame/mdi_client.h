@@ -1,0 +1,75 @@
+// The MDI client: the area of the main frame that holds the MDI children. It
+// carries the Window menu's commands (Cascade, Tile, Arrange Icons, Close
+// All, and the list of children), accepts dropped files (passed on to its
+// frame) and is asked, at shut-down, whether every child may close.
+//
+// Closing several children (Close All, shut-down) asks each changed document
+// its save question once, before any of its views closes; a Cancel closes
+// nothing.
+#pragma once
+
+#include <vector>
+
+#include "framework/gui/drawing/color.h"
+#include "framework/gui/drop_info.h"
+#include "framework/gui/window.h"
+
+class QMdiArea;
+class TMDIChild;
+
+class TMDIClient : public TWindow {
+ public:
+  enum : int { MDITILE_VERTICAL = 0x0000, MDITILE_HORIZONTAL = 0x0001 };
+
+  explicit TMDIClient(TModule* module = nullptr);
+
+  QMdiArea* GetArea() const;
+  // The active child (the one that was active last while the program has
+  // no active window), or null.
+  TMDIChild* GetActiveMDIChild() const;
+  // The children in the order they were made.
+  std::vector<TMDIChild*> GetMDIChildren() const;
+  void ActivateChild(TMDIChild& child);
+
+  // Whether every child may close (each changed document asked once).
+  bool CanClose() override;
+  // Close All: asks as CanClose does, then closes every child.
+  virtual bool CloseChildren();
+
+  // Cascade: from the bottom child to the top one, each a step further from
+  // the top left corner, all of one size, the client area less the steps;
+  // a child is never made smaller than it needs, and a fixed-size child
+  // keeps its size.
+  void CascadeChildren();
+  // Tile: the fixed-size children keep their size in a column at the left;
+  // the others share the rest of the client area in a grid, the top child
+  // first (MDITILE_VERTICAL: side by side, MDITILE_HORIZONTAL: one above
+  // the other). The main window keeps its size.
+  void TileChildren(int tile = MDITILE_VERTICAL);
+
+  virtual void CmCascadeChildren();
+  virtual void CmTileChildren();
+  virtual void CmTileChildrenHoriz();
+  virtual void CmArrangeIcons();
+  virtual void CmCloseChildren();
+  // The Window commands are available while there is a child.
+  void CmChildActionEnable(TCommandEnabler& ce);
+  bool EvCommand(int id, int code) override;
+  bool EvCommandEnable(TCommandEnabler& ce) override;
+
+  // The background behind the children (the application-workspace colour at first).
+  void SetBkgndColor(TColor color);
+  void DragAcceptFiles(bool accept);
+  bool AcceptsFiles() const { return acceptDrops_; }
+  // Dropped files go on to the frame.
+  virtual void EvDropFiles(TDropInfo drop);
+
+ protected:
+  QWidget* CreateWidget(QWidget* parentWidget) override;
+  void SetupWindow() override;
+  void WidgetGone() override;
+
+ private:
+  TColor bkgnd_;
+  bool acceptDrops_ = false;
+};
