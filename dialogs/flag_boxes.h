@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "framework/gui/check_box.h"
+#include "framework/gui/controls/check_box.h"
 #include "framework/gui/window.h"
 
 namespace arvel::dialogs {

@@ -6,7 +6,7 @@
 #include "dialogs/record_line.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
-#include "framework/gui/list_box.h"
+#include "framework/gui/controls/list_box.h"
 
 namespace arvel::dialogs {
 
