@@ -240,7 +240,7 @@ TEST_F(PandelDialogTest, WeakerAndStrongerMoveEveryMobileByATenthOfItsLevel) {
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(doc->TheMobiles[i]->level, cases[i].weaker) << cases[i].level;
   EXPECT_TRUE(doc->IsDirty());
   std::vector<std::string> modifies;
-  for (size_t i = 0; i < std::size(cases); ++i) modifies.push_back("modify 0 " + std::to_string(i));
+  for (size_t i = 0; i < std::size(cases); ++i) modifies.push_back("modify mobiles " + std::to_string(i));
   EXPECT_EQ(checking->Log(), modifies);
 
   for (size_t i = 0; i < std::size(cases); ++i) doc->TheMobiles[i]->level = cases[i].level;
@@ -257,7 +257,7 @@ TEST_F(PandelDialogTest, LevelsThatDoNotMoveLeaveTheAreaUnchanged) {
   Show();
   user->Click(TPandelDialog::kWeaker);
   EXPECT_FALSE(doc->IsDirty());
-  EXPECT_EQ(checking->Log(), (std::vector<std::string>{"modify 0 0", "modify 0 1"}));
+  EXPECT_EQ(checking->Log(), (std::vector<std::string>{"modify mobiles 0", "modify mobiles 1"}));
 }
 
 TEST_F(PandelDialogTest, WeakerOnAnAreaWithoutMobilesDoesNothing) {

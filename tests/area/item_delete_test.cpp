@@ -40,7 +40,7 @@ TEST_F(ItemDelete, PlainKindsLeaveTheirListAndNothingElse) {
     ASSERT_TRUE(doc->DeleteItem(c.kind, c.index));
     EXPECT_EQ(ListSize(*doc, c.kind), before - 1);
     EXPECT_EQ(doc->TheResets.size(), resets);
-    EXPECT_EQ(view->Log(), (Log{"delete " + std::to_string(c.kind) + " " + std::to_string(c.index)}));
+    EXPECT_EQ(view->Log(), (Log{"delete " + KindName(c.kind) + " " + std::to_string(c.index)}));
     EXPECT_EQ(view->seen[0].pObj, record);
     EXPECT_TRUE(doc->IsDirty());
   }
@@ -89,7 +89,7 @@ TEST_F(ItemDelete, ADeletedRoomClosesEveryExitLeadingToIt) {
   area.services.AnswerBox(IDYES);
   TRoom* hall = Room(3001);
   ASSERT_TRUE(doc->DeleteItem(RecordKind::Rooms, 0));
-  EXPECT_EQ(view->Log(), (Log{"delete 2 0"}));
+  EXPECT_EQ(view->Log(), (Log{"delete rooms 0"}));
   EXPECT_EQ(view->seen[0].pObj, hall);
   EXPECT_EQ(Room(3002)->is_exit[2], 0);
   EXPECT_EQ(Room(3003)->is_exit[4], 0);
@@ -111,7 +111,7 @@ TEST_F(ItemDelete, ARoomWithoutMobilesGoesWithoutAQuestionAndClosesItsOwnExits) 
   ASSERT_TRUE(doc->DeleteItem(RecordKind::MobResets, 1));  // the merchant leaves the yard
   view->Clear();
   ASSERT_TRUE(doc->DeleteItem(RecordKind::Rooms, 1));
-  EXPECT_EQ(view->Log(), (Log{"delete 2 1"}));
+  EXPECT_EQ(view->Log(), (Log{"delete rooms 1"}));
   EXPECT_EQ(yard->is_exit[5], 0) << "its own exit to itself";
   EXPECT_EQ(yard->is_exit[2], 1);
   EXPECT_EQ(Room(3001)->is_exit[0], 0);
@@ -121,7 +121,7 @@ TEST_F(ItemDelete, AMobileResetGoesWithItsLinesInOrder) {
   TMobReset* guard = doc->TheMobResets[0];
   std::vector<const TMercObj*> lines = {guard->Wields[0], guard->Wields[1], guard->Inventory[0]};
   ASSERT_TRUE(doc->DeleteItem(RecordKind::MobResets, 0));
-  EXPECT_EQ(view->Log(), (Log{"delete 5 1", "delete 5 1", "delete 5 1", "delete 5 0", "delete 6 0"}));
+  EXPECT_EQ(view->Log(), (Log{"delete resets 1", "delete resets 1", "delete resets 1", "delete resets 0", "delete mob-resets 0"}));
   EXPECT_EQ(view->seen[0].pObj, lines[0]);
   EXPECT_EQ(view->seen[1].pObj, lines[1]);
   EXPECT_EQ(view->seen[2].pObj, lines[2]);
@@ -139,7 +139,7 @@ TEST_F(ItemDelete, AMobileResetGoesWithItsLinesInOrder) {
 TEST_F(ItemDelete, AnMLineDeletedAsAResetLineTakesItsMobileResetAlong) {
   TMobReset* merchant = doc->TheMobResets[1];
   ASSERT_TRUE(doc->DeleteItem(RecordKind::Resets, kMerchantM));
-  EXPECT_EQ(view->Log(), (Log{"delete 5 10", "delete 5 10", "delete 6 1", "delete 5 9"}));
+  EXPECT_EQ(view->Log(), (Log{"delete resets 10", "delete resets 10", "delete mob-resets 1", "delete resets 9"}));
   EXPECT_EQ(view->seen[2].pObj, merchant);
   EXPECT_EQ(view->seen[3].pObj, merchant);
   EXPECT_TRUE(Room(3002)->MobResets.empty());
@@ -155,7 +155,7 @@ TEST_F(ItemDelete, AnEquipmentLineLeavesItsMobileReset) {
   TMobReset* guard = doc->TheMobResets[0];
   TReset* shield = guard->Wields[1];
   ASSERT_TRUE(doc->DeleteItem(RecordKind::Resets, kGuardShield));
-  EXPECT_EQ(view->Log(), (Log{"delete 5 2"}));
+  EXPECT_EQ(view->Log(), (Log{"delete resets 2"}));
   EXPECT_EQ(guard->Wields.size(), 1u);
   EXPECT_FALSE(Holds(guard->Wields, shield));
   EXPECT_EQ(ResetsText().find("E 1 3013"), std::string::npos);
@@ -185,7 +185,7 @@ TEST_F(ItemDelete, AResetLineLeavesEveryPlaceThatNamedIt) {
     ASSERT_NE(line, nullptr);
     int index = doc->GetIndexFromReset(line);
     ASSERT_TRUE(doc->DeleteItem(RecordKind::Resets, index));
-    EXPECT_EQ(view->Log(), (Log{"delete 5 " + std::to_string(index)}));
+    EXPECT_EQ(view->Log(), (Log{"delete resets " + std::to_string(index)}));
     EXPECT_EQ(view->seen[0].pObj, line);
   }
   EXPECT_TRUE(Room(3002)->ObjResets.empty());
@@ -199,7 +199,7 @@ TEST_F(ItemDelete, AResetLineLeavesEveryPlaceThatNamedIt) {
 TEST_F(ItemDelete, AContainedObjectAndACommentLeaveOnlyTheirList) {
   ASSERT_TRUE(doc->DeleteItem(RecordKind::Resets, kCommentLine));
   ASSERT_TRUE(doc->DeleteItem(RecordKind::Resets, kSwordInChestP));
-  EXPECT_EQ(view->Log(), (Log{"delete 5 8", "delete 5 5"}));
+  EXPECT_EQ(view->Log(), (Log{"delete resets 8", "delete resets 5"}));
   EXPECT_EQ(doc->TheResets.size(), 11u);
   EXPECT_EQ(doc->TheMobResets.size(), 3u);
 }

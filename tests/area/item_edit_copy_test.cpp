@@ -112,8 +112,8 @@ TEST_F(ItemEdit, AnEditorStoresItsNewRecordAsACopy) {
     }
   });
   for (int kind : kKindsMadeForTheEditor) doc->EditItem(kind, -1);
-  EXPECT_EQ(view->Log(), (Log{"append 0 2", "append 1 4", "append 3 2", "append 4 1", "append 5 13",
-                              "append 6 3", "append 5 14"}));
+  EXPECT_EQ(view->Log(), (Log{"append mobiles 2", "append objects 4", "append helps 2", "append shops 1", "append resets 13",
+                              "append mob-resets 3", "append resets 14"}));
   EXPECT_EQ(doc->TheMobiles[2]->vnum, 3002);
   EXPECT_EQ(doc->TheObjects[4]->vnum, 3014);
   EXPECT_EQ(doc->TheMobResets[3]->arg1, 3000);
@@ -131,7 +131,7 @@ TEST_F(ItemEdit, ANewRoomStoredByItsEditorIsThatVeryRoom) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(doc->TheRooms.back(), calls[0].record);
   EXPECT_EQ(doc->TheRooms.back()->name, "The Tower");
-  EXPECT_EQ(view->Log(), (Log{"append 2 3"}));
+  EXPECT_EQ(view->Log(), (Log{"append rooms 3"}));
 }
 
 TEST_F(ItemEdit, ANewRoomTheEditorDiscardsOrLeavesLeavesNothingPending) {

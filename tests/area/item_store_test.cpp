@@ -96,7 +96,7 @@ TEST_F(ItemStore, AppendingAddsACopyAtTheEndWithItsNotice) {
     if (result) {
       EXPECT_EQ(result, added);
     }
-    EXPECT_EQ(view->Log(), (Log{"append " + std::to_string(s.kind) + " " + std::to_string(before)}));
+    EXPECT_EQ(view->Log(), (Log{"append " + KindName(s.kind) + " " + std::to_string(before)}));
     EXPECT_TRUE(doc->IsDirty());
     char a[512], b[512];
     added->GetName(a, sizeof a);
@@ -120,7 +120,7 @@ TEST_F(ItemStore, ReplacingUnchangedSendsTheModifyNoticeAndLeavesTheFlag) {
       if (s.kind == 2 || s.kind == 5) {
         EXPECT_EQ(result, stored);
       }
-      EXPECT_EQ(view->Log(), (Log{"modify " + std::to_string(s.kind) + " " + std::to_string(index)}));
+      EXPECT_EQ(view->Log(), (Log{"modify " + KindName(s.kind) + " " + std::to_string(index)}));
       EXPECT_EQ(doc->IsDirty(), dirty);
     }
   }
@@ -141,7 +141,7 @@ TEST_F(ItemStore, ReplacingChangedAssignsIntoTheStoredRecord) {
     if (s.kind == 2 || s.kind == 5) {
       EXPECT_EQ(result, stored);
     }
-    EXPECT_EQ(view->Log(), (Log{"modify " + std::to_string(s.kind) + " " + std::to_string(index)}));
+    EXPECT_EQ(view->Log(), (Log{"modify " + KindName(s.kind) + " " + std::to_string(index)}));
     EXPECT_TRUE(doc->IsDirty());
     stored->GetName(after, sizeof after);
     if (s.kind == 2) {
@@ -200,7 +200,7 @@ TEST_F(ItemStore, MobilesAndRoomsAreAssignedAlsoWhenUnchanged) {
   object.strType = "changed";
   doc->ObjectSave(object, 2);
   EXPECT_NE(Object(3012)->strType, "changed");
-  EXPECT_EQ(view->Log(), (Log{"modify 0 0", "modify 2 1", "modify 1 2"}));
+  EXPECT_EQ(view->Log(), (Log{"modify mobiles 0", "modify rooms 1", "modify objects 2"}));
 }
 
 TEST_F(ItemStore, AReplaceThatMovesAVnumKeepsTheLookUpsExact) {
@@ -328,7 +328,7 @@ TEST_F(ItemStore, ANewRoomAdoptsThePendingRoomWithTheGivenValues) {
   EXPECT_EQ(stored->name, "The Tower");
   EXPECT_EQ(doc->GetIndexFromRoom(stored), 3);
   EXPECT_EQ(doc->get_room_index(3004), stored);
-  EXPECT_EQ(view->Log(), (Log{"append 2 3"}));
+  EXPECT_EQ(view->Log(), (Log{"append rooms 3"}));
 }
 
 TEST_F(ItemStore, ANewRoomWithoutAPendingOneIsStoredAsACopy) {
@@ -365,8 +365,8 @@ TEST_F(ItemStore, ANewMobileResetComesWithItsSeparatorAndItsLinesInOrder) {
   work.AddCarried(3011);
   doc->SaveMobReset(work.reset, -1);
 
-  EXPECT_EQ(view->Log(), (Log{"append 5 13", "append 6 3", "append 5 14", "append 5 15", "append 5 16",
-                              "append 5 17"}));
+  EXPECT_EQ(view->Log(), (Log{"append resets 13", "append mob-resets 3", "append resets 14", "append resets 15", "append resets 16",
+                              "append resets 17"}));
   EXPECT_TRUE(doc->IsDirty());
   TMobReset* stored = doc->TheMobResets[3];
   EXPECT_NE(stored, &work.reset);
@@ -404,8 +404,8 @@ TEST_F(ItemStore, ChangingAWornObjectReplacesTheEquipmentLines) {
   doc->SaveMobReset(work.reset, 0);
 
   // The old lines leave the reset list one by one, the new ones are appended.
-  EXPECT_EQ(view->Log(), (Log{"delete 5 1", "delete 5 1", "delete 5 1", "append 5 10", "append 5 11",
-                              "append 5 12", "modify 6 0"}));
+  EXPECT_EQ(view->Log(), (Log{"delete resets 1", "delete resets 1", "delete resets 1", "append resets 10", "append resets 11",
+                              "append resets 12", "modify mob-resets 0"}));
   EXPECT_TRUE(doc->IsDirty());
   EXPECT_EQ(view->seen[0].pObj, oldSword);
   EXPECT_EQ(view->seen[1].pObj, oldShield);
@@ -432,7 +432,7 @@ TEST_F(ItemStore, ChangingAWornObjectReplacesTheEquipmentLines) {
 TEST_F(ItemStore, AnUnchangedMobileResetOnlySendsItsModifyNotice) {
   WorkMobReset work(*doc->TheMobResets[0]);
   doc->SaveMobReset(work.reset, 0);
-  EXPECT_EQ(view->Log(), (Log{"modify 6 0"}));
+  EXPECT_EQ(view->Log(), (Log{"modify mob-resets 0"}));
   EXPECT_FALSE(doc->IsDirty());
 }
 
@@ -444,7 +444,7 @@ TEST_F(ItemStore, AMobileResetMovedToAnotherRoomChangesRoomLists) {
   EXPECT_TRUE(Room(3002)->MobResets.empty());
   EXPECT_EQ(Room(3003)->MobResets.back(), stored);
   EXPECT_EQ(view->Log(),
-            (Log{"delete 5 10", "delete 5 10", "append 5 11", "append 5 12", "modify 6 1"}));
+            (Log{"delete resets 10", "delete resets 10", "append resets 11", "append resets 12", "modify mob-resets 1"}));
 
   // Into a room of another area: it leaves the cellar and joins no room.
   WorkMobReset away(*stored);
@@ -466,7 +466,7 @@ TEST_F(ItemStore, AStoredMobileResetTakesTheGivenLinesCountAndComment) {
   ASSERT_EQ(stored->Inventory.size(), 1u);
   EXPECT_NE(stored->Inventory[0], work.reset.Inventory[0]);
   EXPECT_EQ(doc->TheResets.back(), stored->Inventory[0]);
-  EXPECT_EQ(view->Log(), (Log{"append 5 13", "modify 6 2"}));
+  EXPECT_EQ(view->Log(), (Log{"append resets 13", "modify mob-resets 2"}));
 }
 
 }  // namespace

@@ -115,6 +115,12 @@ constexpr int kEveryKind[] = {RecordKind::Mobiles, RecordKind::Objects, RecordKi
                               RecordKind::Shops,   RecordKind::Resets,  RecordKind::MobResets};
 constexpr size_t kKindCount = std::size(kEveryKind);
 
+// A kind as the notice logs name it.
+inline std::string KindName(int kind) {
+  static const char* const kNames[] = {"mobiles", "objects", "rooms", "helps", "shops", "resets", "mob-resets"};
+  return kind >= 0 && kind < static_cast<int>(std::size(kNames)) ? kNames[kind] : std::to_string(kind);
+}
+
 inline size_t ListSize(const TAreaDocument& doc, int nWhich) {
   switch (nWhich) {
     case RecordKind::Mobiles: return doc.TheMobiles.size();
@@ -261,7 +267,8 @@ class CheckingView : public TView {
     return true;
   }
 
-  // The notices as short texts: "append 5 3", "delete 6 0", "modify 2 1".
+  // The notices as short texts: "append resets 3", "delete mob-resets 0",
+  // "modify rooms 1".
   std::vector<std::string> Log() const {
     std::vector<std::string> log;
     for (const Seen& s : seen) {
@@ -269,7 +276,7 @@ class CheckingView : public TView {
                          : s.event == vnAreaDelete ? "delete"
                          : s.event == vnAreaModify ? "modify"
                                                    : "revert";
-      log.push_back(s.event == vnRevert ? name : std::string(name) + " " + std::to_string(s.nWhich) + " " +
+      log.push_back(s.event == vnRevert ? name : std::string(name) + " " + KindName(s.nWhich) + " " +
                                                       std::to_string(s.nIndex));
     }
     return log;

@@ -66,7 +66,7 @@ TEST_F(ContainerDialog, AddItemAppendsAContentLineAtOnce) {
   EXPECT_EQ(added->arg2, 100);
   EXPECT_EQ(added->arg3, 3012);
   EXPECT_EQ(added->comment, "a shield to container chest");  // the container's keywords
-  EXPECT_EQ(view->Log(), Log{"append 5 " + std::to_string(resets)});
+  EXPECT_EQ(view->Log(), Log{"append resets " + std::to_string(resets)});
 }
 
 TEST_F(ContainerDialog, DeleteAsksAndDeletesTheFirstContentLineOfThatObject) {

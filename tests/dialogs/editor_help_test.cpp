@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "area/mobile.h"
+#include "area/record_kind.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/help_dialog.h"
 #include "dialogs/mob_dialog.h"
@@ -45,11 +46,11 @@ class EditorHelp : public DialogArea, public ::testing::WithParamInterface<HelpC
   using DialogArea::Room;
 
  private:
-  DialogEditor mobileEditor{0, RegisterMobileEditor};
-  DialogEditor roomEditor{2, RegisterRoomEditor};
-  DialogEditor helpEditor{3, RegisterHelpEditor};
-  DialogEditor shopEditor{4, RegisterShopEditor};
-  DialogEditor mobResetEditor{6, RegisterMobResetEditor};
+  DialogEditor mobileEditor{RecordKind::Mobiles, RegisterMobileEditor};
+  DialogEditor roomEditor{RecordKind::Rooms, RegisterRoomEditor};
+  DialogEditor helpEditor{RecordKind::Helps, RegisterHelpEditor};
+  DialogEditor shopEditor{RecordKind::Shops, RegisterShopEditor};
+  DialogEditor mobResetEditor{RecordKind::MobResets, RegisterMobResetEditor};
 };
 
 const HelpCase kCases[] = {

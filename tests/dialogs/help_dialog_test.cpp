@@ -4,6 +4,7 @@
 
 #include "area/editor_registry.h"
 #include "area/help_data.h"
+#include "area/record_kind.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/help_dialog.h"
 #include "tests/dialogs/dialog_test_area.h"
@@ -20,7 +21,7 @@ class HelpDialog : public DialogArea {
     dialogs.Expect(THelpDialog::kResId, std::move(script));
     doc->EditItem(RecordKind::Helps, index);
   }
-  DialogEditor editor{3, RegisterHelpEditor};
+  DialogEditor editor{RecordKind::Helps, RegisterHelpEditor};
 };
 
 TEST_F(HelpDialog, ANewEntryShowsLevelMinusOneAndOkAppendsIt) {
@@ -39,7 +40,7 @@ TEST_F(HelpDialog, ANewEntryShowsLevelMinusOneAndOkAppendsIt) {
   EXPECT_EQ(help.level, 10);
   EXPECT_EQ(help.keyword, "MOAT BRIDGE");
   EXPECT_EQ(help.text, "The moat is deep.\r\nThe bridge is up.\r\n");
-  EXPECT_EQ(view->Log(), Log{"append 3 2"});
+  EXPECT_EQ(view->Log(), Log{"append helps 2"});
   EXPECT_TRUE(doc->IsDirty());
   char line[512];
   doc->GetItem(RecordKind::Helps, 2, line, sizeof line);
@@ -60,13 +61,13 @@ TEST_F(HelpDialog, OkReplacesTheStoredEntry) {
   EXPECT_EQ(stored->keyword, "GUARD WATCH");
   EXPECT_EQ(stored->level, 5);
   EXPECT_EQ(stored->text, "Guards guard.\n");
-  EXPECT_EQ(view->Log(), Log{"modify 3 1"});
+  EXPECT_EQ(view->Log(), Log{"modify helps 1"});
   EXPECT_TRUE(doc->IsDirty());
 }
 
 TEST_F(HelpDialog, AnUntouchedEntryStoresNoChange) {
   Edit(0, [](TDialogUser& user) { user.Click(IDOK); });
-  EXPECT_EQ(view->Log(), Log{"modify 3 0"});
+  EXPECT_EQ(view->Log(), Log{"modify helps 0"});
   EXPECT_FALSE(doc->IsDirty());
 }
 
@@ -95,7 +96,7 @@ TEST_F(HelpDialog, KeywordsBeginningWithTheEndMarkerAreRefused) {
     user.Click(IDOK);
   });
   EXPECT_EQ(doc->TheHelps[0]->keyword, "MONEY $");
-  EXPECT_EQ(view->Log(), Log{"modify 3 0"});
+  EXPECT_EQ(view->Log(), Log{"modify helps 0"});
 }
 
 TEST_F(HelpDialog, TheLevelIsTheLeadingNumberOfItsText) {

@@ -10,6 +10,7 @@
 #include "area/editor_registry.h"
 #include "area/mob_prog_data.h"
 #include "area/mobile.h"
+#include "area/record_kind.h"
 #include "area/shop_data.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/help_dialog.h"
@@ -75,7 +76,7 @@ class MobDialogBase : public DialogArea {
   }
   TMobile* guard = nullptr;
   TMobile* merchant = nullptr;
-  DialogEditor editor{0, RegisterMobileEditor};
+  DialogEditor editor{RecordKind::Mobiles, RegisterMobileEditor};
 };
 
 class MobDialog : public MobDialogBase {
@@ -158,7 +159,7 @@ TEST_F(MobDialog, OkStoresWhatWasTypedIntoTheStoredMobile) {
             std::vector<int32_t>({2, 6, 3}));
   EXPECT_EQ(guard->sex, 2);
   EXPECT_EQ(guard->spec_fun, "spec_guard");
-  EXPECT_EQ(view->Log(), Log{"modify 0 0"});
+  EXPECT_EQ(view->Log(), Log{"modify mobiles 0"});
   EXPECT_TRUE(doc->IsDirty());
 }
 
@@ -166,7 +167,7 @@ TEST_F(MobDialog, AnUntouchedMobileStoresNoChangeAndCancelStoresNothing) {
   guard->level = 100;
   guard->complex_mob = 1;  // as its special function makes it
   Edit(0, [](TDialogUser& user) { user.Click(IDOK); });
-  EXPECT_EQ(view->Log(), Log{"modify 0 0"});
+  EXPECT_EQ(view->Log(), Log{"modify mobiles 0"});
   EXPECT_FALSE(doc->IsDirty());
   view->Clear();
   const TMobile before(*guard);
@@ -205,7 +206,7 @@ TEST_F(MobDialog, ANewMobileIsStoredWithTheLowestLevelUnlessAHigherOneIsEntered)
   EXPECT_EQ(added.sex, 0);
   EXPECT_EQ(added.spec_fun, "");
   EXPECT_EQ(added.act, 64);
-  EXPECT_EQ(view->Log(), Log{"append 0 2"});
+  EXPECT_EQ(view->Log(), Log{"append mobiles 2"});
 
   Edit(-1, [&](TDialogUser& user) {
     user.Type(D::kLevel, "90");
@@ -472,7 +473,7 @@ TEST_F(MobDialog, BrowsingStoresTheCurrentMobileAndLoadsTheNeighbour) {
     EXPECT_EQ(Shown(user, D::kSpecIcon), Icon(3013));
     user.Click(D::kNext);  // no mobile after the last: nothing stored
     EXPECT_EQ(Beeps(), 2u);
-    EXPECT_EQ(view->Log(), Log{"modify 0 0"});
+    EXPECT_EQ(view->Log(), Log{"modify mobiles 0"});
     user.Type(D::kShortDescr, "the rich merchant");
     user.Click(D::kPrev);
     EXPECT_EQ(merchant->short_descr, "the rich merchant");
@@ -482,7 +483,7 @@ TEST_F(MobDialog, BrowsingStoresTheCurrentMobileAndLoadsTheNeighbour) {
   });
   EXPECT_EQ(guard->short_descr, "the tall guard");
   EXPECT_EQ(merchant->short_descr, "the rich merchant");
-  EXPECT_EQ(view->Log(), (Log{"modify 0 0", "modify 0 1"}));
+  EXPECT_EQ(view->Log(), (Log{"modify mobiles 0", "modify mobiles 1"}));
 }
 
 TEST_F(MobDialog, BrowsingOnFromANewMobileAppendsItAndShowsTheFirst) {
@@ -500,7 +501,7 @@ TEST_F(MobDialog, BrowsingOnFromANewMobileAppendsItAndShowsTheFirst) {
   });
   EXPECT_EQ(doc->TheMobiles[2]->player_name, "hound");
   EXPECT_EQ(doc->TheMobiles[2]->level, 80);
-  EXPECT_EQ(view->Log(), (Log{"append 0 2", "modify 0 0"}));
+  EXPECT_EQ(view->Log(), (Log{"append mobiles 2", "modify mobiles 0"}));
 }
 
 TEST_F(MobDialog, TheShopButtonOfANewMobileOnlyExplains) {
@@ -537,7 +538,7 @@ TEST_F(MobDialog, TheShopButtonMakesTheMobileAShopkeeperWhenAsked) {
   ASSERT_EQ(doc->TheShops.size(), 2u);
   EXPECT_EQ(doc->TheShops[1]->keeper, 3000);
   EXPECT_EQ(doc->TheShops[1]->profit_buy, 130);
-  EXPECT_EQ(view->Log(), Log{"append 4 1"});
+  EXPECT_EQ(view->Log(), Log{"append shops 1"});
 }
 
 TEST_F(MobDialog, TheShopButtonOfAShopkeeperEditsItsShop) {
@@ -554,7 +555,7 @@ TEST_F(MobDialog, TheShopButtonOfAShopkeeperEditsItsShop) {
   });
   ASSERT_EQ(doc->TheShops.size(), 1u);
   EXPECT_EQ(doc->TheShops[0]->profit_sell, 70);
-  EXPECT_EQ(view->Log(), Log{"modify 4 0"});
+  EXPECT_EQ(view->Log(), Log{"modify shops 0"});
 }
 
 TEST_F(MobDialog, TheResetsButtonListsTheRoomsOfTheMobilesResets) {

@@ -125,7 +125,7 @@ TEST_F(MobResetDialog, OkStoresTheChangedSlotsInPlaceOrAtTheEnd) {
   EXPECT_EQ(guard->Wields[1]->comment, "");
   ExpectLinksInside(*doc);
   EXPECT_TRUE(doc->IsDirty());
-  EXPECT_EQ(view->Log().back(), "modify 6 0");
+  EXPECT_EQ(view->Log().back(), "modify mob-resets 0");
 }
 
 TEST_F(MobResetDialog, AWornObjectTheAreaLacksShowsNoLineAndIsReplacedInPlace) {
@@ -186,7 +186,7 @@ TEST_F(MobResetDialog, TheCountIsGivenToEveryResetOfTheMobile) {
   EXPECT_TRUE(doc->IsDirty());
   int line = doc->GetIndexFromReset(doc->TheMobResets[0]);
   ASSERT_GE(line, 0);
-  EXPECT_EQ(view->Log(), (Log{"modify 6 0", "modify 5 " + std::to_string(line), "modify 6 " + std::to_string(second)}));
+  EXPECT_EQ(view->Log(), (Log{"modify mob-resets 0", "modify resets " + std::to_string(line), "modify mob-resets " + std::to_string(second)}));
 }
 
 TEST_F(MobResetDialog, TheCommentLosesItsLeadingBlanksThenAnUntouchedResetStoresNoChange) {
@@ -199,7 +199,7 @@ TEST_F(MobResetDialog, TheCommentLosesItsLeadingBlanksThenAnUntouchedResetStores
   Settle();
   Edit(0, [](TDialogUser& user) { user.Click(IDOK); });
   EXPECT_FALSE(doc->IsDirty());
-  EXPECT_EQ(view->Log(), Log{"modify 6 0"});
+  EXPECT_EQ(view->Log(), Log{"modify mob-resets 0"});
 }
 
 TEST_F(MobResetDialog, AnEmptyCommentNamesTheMobileAndTheRoom) {

@@ -95,7 +95,7 @@ TEST_F(ObjDialogTest, OkStoresTheEditedFieldsAndCancelStoresNothing) {
   EXPECT_EQ(sword.wear_flags, 0x4001);
   EXPECT_EQ(sword.vnum, 100);
   EXPECT_EQ(sword.count, 100);
-  EXPECT_EQ(view->Log(), (Log{"modify 1 0"}));
+  EXPECT_EQ(view->Log(), (Log{"modify objects 0"}));
   EXPECT_TRUE(doc->IsDirty());
 }
 
@@ -493,7 +493,7 @@ TEST_F(ObjDialogTest, BrowsingStoresTheObjectAndLoadsItsNeighbour) {
     EXPECT_TRUE(view->seen.empty()) << "no neighbour: nothing is stored";
     user.Type(D::kNameList, "blade");
     user.Click(D::kNext);
-    EXPECT_EQ(view->Log(), (Log{"modify 1 0"}));
+    EXPECT_EQ(view->Log(), (Log{"modify objects 0"}));
     EXPECT_EQ(Object(kWeapon).name, "blade");
     EXPECT_EQ(user.Text(D::kVNum), "101");
     EXPECT_EQ(user.Text(D::kNameList), "shield");
@@ -510,7 +510,7 @@ TEST_F(ObjDialogTest, BrowsingStoresTheObjectAndLoadsItsNeighbour) {
     EXPECT_EQ(user.Text(D::kApplyAmount), "2");
     user.Click(IDOK);
   });
-  EXPECT_EQ(view->Log(), (Log{"modify 1 0", "modify 1 1", "modify 1 0"}));
+  EXPECT_EQ(view->Log(), (Log{"modify objects 0", "modify objects 1", "modify objects 0"}));
   EXPECT_EQ(Object(kArmour).short_descr, "a round shield");
 }
 
@@ -538,7 +538,7 @@ TEST_F(ObjDialogTest, ANewObjectIsAppendedOnOkAndNothingIsStoredOnCancel) {
     user.Type(D::kNameList, "dagger");
     user.Click(IDOK);
   });
-  EXPECT_EQ(view->Log(), (Log{"append 1 7"}));
+  EXPECT_EQ(view->Log(), (Log{"append objects 7"}));
   ASSERT_EQ(doc->TheObjects.size(), 8u);
   EXPECT_EQ(Object(7).name, "dagger");
   EXPECT_EQ(Object(7).vnum, 107);
@@ -553,12 +553,12 @@ TEST_F(ObjDialogTest, BrowsingOnANewObjectAppendsItAndMovesToTheFirstObject) {
     EXPECT_EQ(Beeps(), (std::vector<unsigned>{MB_BEEP_SIMPLE}));
     EXPECT_TRUE(view->seen.empty());
     user.Click(D::kNext);
-    EXPECT_EQ(view->Log(), (Log{"append 1 7"}));
+    EXPECT_EQ(view->Log(), (Log{"append objects 7"}));
     EXPECT_EQ(user.Text(D::kVNum), "100");
     EXPECT_EQ(Editor(user).GetIndex(), 0);
     user.Click(IDOK);
   });
-  EXPECT_EQ(view->Log(), (Log{"append 1 7", "modify 1 0"}));
+  EXPECT_EQ(view->Log(), (Log{"append objects 7", "modify objects 0"}));
   EXPECT_EQ(doc->TheObjects.size(), 8u);
 }
 

@@ -204,7 +204,7 @@ TEST_F(ObjDialogValuesTest, AnUnknownWordCanBeAddedToTheApplicationsLibraryWithI
     EXPECT_FALSE(user.IsOpen());
   });
   EXPECT_EQ(Object(kBarrel).value[2], "mead");
-  EXPECT_EQ(view->Log(), (Log{"modify 1 3"}));
+  EXPECT_EQ(view->Log(), (Log{"modify objects 3"}));
   int32_t number = 0;
   EXPECT_TRUE(library().ListStr2Number("liquid", "mead", &number));
   EXPECT_EQ(number, 20);

@@ -20,6 +20,7 @@
 #include "area/library.h"
 #include "area/obj_type_library.h"
 #include "area/object.h"
+#include "area/record_kind.h"
 #include "dialogs/obj_dialog.h"
 #include "framework/gui/icon.h"
 #include "tests/area/item_test_support.h"
@@ -109,7 +110,7 @@ class ObjectArea : public ::testing::Test {
   }
 
   TAreaApp::currMode mode_;
-  DialogEditor editor{1, RegisterObjectEditor};
+  DialogEditor editor{RecordKind::Objects, RegisterObjectEditor};
   ScopedConfigDir config;
   ReaderFixture area;
   ScriptedDialogs dialogs;

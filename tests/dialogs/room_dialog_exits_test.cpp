@@ -552,8 +552,8 @@ TEST_F(RoomExits, TheRandomisationFieldMakesAndRewritesTheRandomReset) {
   // The room is stored before its randomisation line is appended.
   Log log = view->Log();
   ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log[log.size() - 2], "modify 2 0");
-  EXPECT_EQ(log.back(), "append 5 " + std::to_string(resets));
+  EXPECT_EQ(log[log.size() - 2], "modify rooms 0");
+  EXPECT_EQ(log.back(), "append resets " + std::to_string(resets));
 
   EditRoom(3001, [](TDialogUser& user) {
     EXPECT_EQ(user.Text(kRandom), "3");
@@ -565,7 +565,7 @@ TEST_F(RoomExits, TheRandomisationFieldMakesAndRewritesTheRandomReset) {
   EXPECT_EQ(added->arg2, 4);
   view->Clear();
   EditRoom(3001, [](TDialogUser& user) { user.Click(IDOK); });  // the same count: nothing to store
-  EXPECT_EQ(view->Log(), (Log{"modify 5 6", "modify 2 0"}));  // the door reset and the room
+  EXPECT_EQ(view->Log(), (Log{"modify resets 6", "modify rooms 0"}));  // the door reset and the room
 }
 
 TEST_F(RoomExits, TheRandomisationFieldRefusesToDeleteOrPassFive) {

@@ -156,8 +156,8 @@ TEST_F(RoomResets, ResetsAddedToAMadeRoomGoWithItWhenItIsCancelled) {
   EXPECT_EQ(ListOf(*doc, RecordKind::Resets), resets);
   EXPECT_EQ(ListOf(*doc, RecordKind::MobResets), mobResets);
   // The guard's group first (its worn line, its M line), then the others.
-  EXPECT_EQ(view->Log(), (Log{"delete 5 15", "delete 5 14", "delete 6 3", "delete 5 13", "delete 5 13",
-                              "delete 5 13", "delete 5 13"}));
+  EXPECT_EQ(view->Log(), (Log{"delete resets 15", "delete resets 14", "delete mob-resets 3", "delete resets 13", "delete resets 13",
+                              "delete resets 13", "delete resets 13"}));
   ExpectLinksInside(*doc);
   EXPECT_EQ(SavedBytes(*doc), before);
 }

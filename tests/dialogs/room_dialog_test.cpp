@@ -73,13 +73,13 @@ TEST_F(RoomDialog, OkStoresTheTextsFlagsAndSector) {
   EXPECT_EQ(stored->sector_type, 10);
   // The north door's reset is named after the room again, before the room.
   EXPECT_EQ(doc->TheResets[kDoorD]->comment, "; The Great Hall Close North");
-  EXPECT_EQ(view->Log(), (Log{"modify 5 6", "modify 2 0"}));
+  EXPECT_EQ(view->Log(), (Log{"modify resets 6", "modify rooms 0"}));
   EXPECT_TRUE(doc->IsDirty());
 }
 
 TEST_F(RoomDialog, AnUntouchedRoomStoresNoChange) {
   EditRoom(3002, [](TDialogUser& user) { user.Click(IDOK); });
-  EXPECT_EQ(view->Log(), Log{"modify 2 1"});
+  EXPECT_EQ(view->Log(), Log{"modify rooms 1"});
   EXPECT_FALSE(doc->IsDirty());
 }
 
@@ -283,7 +283,7 @@ TEST_F(RoomDialog, ANewRoomIsAppendedOnOk) {
   EXPECT_EQ(added.vnum, 3004);
   EXPECT_EQ(added.name, "The Tower");
   EXPECT_EQ(added.sector_type, 3);
-  EXPECT_EQ(view->Log(), Log{"append 2 3"});
+  EXPECT_EQ(view->Log(), Log{"append rooms 3"});
   EXPECT_EQ(TAreaDocument::BeingAdded, nullptr);
   EXPECT_EQ(doc->nDefaultSectorType, 3);  // remembered for the next new room
 }

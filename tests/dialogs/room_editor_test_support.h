@@ -13,6 +13,7 @@
 #include "area/editor_registry.h"
 #include "area/mob_reset.h"
 #include "area/object.h"
+#include "area/record_kind.h"
 #include "area/reset.h"
 #include "area/room.h"
 #include "dialogs/container_dialog.h"
@@ -107,8 +108,8 @@ class RoomEditor : public DialogArea {
     return line;
   }
 
-  DialogEditor roomEditor{2, RegisterRoomEditor};
-  DialogEditor mobResetEditor{6, RegisterMobResetEditor};
+  DialogEditor roomEditor{RecordKind::Rooms, RegisterRoomEditor};
+  DialogEditor mobResetEditor{RecordKind::MobResets, RegisterMobResetEditor};
 };
 
 // Whether a static shows the icon of that resource number.

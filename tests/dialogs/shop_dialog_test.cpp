@@ -4,6 +4,7 @@
 
 #include "area/editor_registry.h"
 #include "area/mobile.h"
+#include "area/record_kind.h"
 #include "area/shop_data.h"
 #include "dialogs/shop_dialog.h"
 #include "tests/dialogs/dialog_test_area.h"
@@ -33,7 +34,7 @@ class ShopDialog : public DialogArea {
     for (const TMobile* m : doc->TheMobiles) lines.push_back(Line(*m));
     return lines;
   }
-  DialogEditor editor{4, RegisterShopEditor};
+  DialogEditor editor{RecordKind::Shops, RegisterShopEditor};
 };
 
 TEST_F(ShopDialog, ANewShopShowsTheNewShopValuesAndOkAppendsIt) {
@@ -69,7 +70,7 @@ TEST_F(ShopDialog, ANewShopShowsTheNewShopValuesAndOkAppendsIt) {
   EXPECT_EQ(shop.open_hour, 6);
   EXPECT_EQ(shop.close_hour, 20);
   EXPECT_EQ(shop.comment, "the armourer");
-  EXPECT_EQ(view->Log(), Log{"append 4 1"});
+  EXPECT_EQ(view->Log(), Log{"append shops 1"});
   EXPECT_TRUE(doc->IsDirty());
 }
 
@@ -138,13 +139,13 @@ TEST_F(ShopDialog, AStoredShopIsShownAndReplacedWithoutTheCommentsLeadingBlanks)
   EXPECT_EQ(stored->buy_type[1], 19);
   EXPECT_EQ(stored->profit_buy, 120);
   EXPECT_EQ(stored->comment, "; the merchant");
-  EXPECT_EQ(view->Log(), Log{"modify 4 0"});
+  EXPECT_EQ(view->Log(), Log{"modify shops 0"});
 }
 
 TEST_F(ShopDialog, AnUntouchedShopStoresNoChangeAndCancelStoresNothing) {
   doc->TheShops[0]->comment = "; the merchant";
   Edit(0, [](TDialogUser& user) { user.Click(IDOK); });
-  EXPECT_EQ(view->Log(), Log{"modify 4 0"});
+  EXPECT_EQ(view->Log(), Log{"modify shops 0"});
   EXPECT_FALSE(doc->IsDirty());
   view->Clear();
   const TShopData before = *doc->TheShops[0];
