@@ -152,7 +152,8 @@ class Session {
   // --- Dialogs ----------------------------------------------------------------
   void RunDialog(TDialogUser& user);
   void Act(TDialogUser& user, DialogLevel& level);
-  void End(TDialogUser& user, DialogLevel& level);
+  // `giveUp`: after many refused endings the user takes Cancel (or Esc).
+  void End(TDialogUser& user, DialogLevel& level, bool giveUp);
   void TypeInto(TDialogUser& user, DialogLevel& level, const TControlTemplate& control);
   int EnterTarget(TDialogUser& user);
   void AfterAction(TDialogUser& user, int control);
@@ -788,7 +789,7 @@ void Session::RunDialog(TDialogUser& user) {
     }
     if (action >= budget) {
       ++endings;
-      End(user, level);
+      End(user, level, endings > 10);
     } else {
       Act(user, level);
     }
@@ -800,8 +801,9 @@ void Session::RunDialog(TDialogUser& user) {
   Note("dialog " + DialogName(dialog) + " ends with " + std::to_string(dialog.GetResult()));
 }
 
-void Session::End(TDialogUser& user, DialogLevel& level) {
-  switch (Weighted({40, 15, 20, 12, 13})) {
+void Session::End(TDialogUser& user, DialogLevel& level, bool giveUp) {
+  // A user whose OK keeps being refused gives up with Cancel.
+  switch (giveUp ? 2 : Weighted({40, 15, 20, 12, 13})) {
     case 0:
       if (!user.IsVisible(IDOK) || !user.IsEnabled(IDOK)) return;
       Note("OK");
@@ -816,7 +818,12 @@ void Session::End(TDialogUser& user, DialogLevel& level) {
       break;
     }
     case 2:
-      if (!user.IsVisible(IDCANCEL) || !user.IsEnabled(IDCANCEL)) return;
+      if (!user.IsVisible(IDCANCEL) || !user.IsEnabled(IDCANCEL)) {
+        if (!giveUp) return;
+        Note("Esc");
+        user.PressEscape();
+        break;
+      }
       Note("Cancel");
       user.Click(IDCANCEL);
       AfterAction(user, IDCANCEL);
