@@ -103,6 +103,7 @@ struct DialogLevel {
   TAreaDocument* doc = nullptr;
   std::string bytes;  // the area as it stood when the dialog opened or last wrote at once
   bool dirty = false;
+  int newRoom = 0;  // a room editor showing a room not stored yet: its vnum
 };
 
 class Session {
@@ -159,6 +160,8 @@ class Session {
   void AfterAction(TDialogUser& user, int control);
   void Snapshot(DialogLevel& level);
   void CheckUnchanged(const DialogLevel& level, const std::string& how);
+  // Like CheckUnchanged, for a room editor that showed a new room.
+  void CheckNewRoomDiscarded(const DialogLevel& level, const std::string& how);
 
   // --- Prompts ----------------------------------------------------------------
   TScriptedServices::Response Respond(const TScriptedServices::Call& call);
@@ -750,6 +753,19 @@ void Session::CheckUnchanged(const DialogLevel& level, const std::string& how) {
     Fail(how + " marked the area changed");
 }
 
+void Session::CheckNewRoomDiscarded(const DialogLevel& level, const std::string& how) {
+  if (Failed() || !level.doc || level.doc != OpenDoc()) return;
+  // The room goes, and the resets added for it go with it; nothing else changes.
+  std::string now = AreaBytes(*level.doc);
+  if (now == level.bytes) {
+    CheckUnchanged(level, how);
+    return;
+  }
+  std::string problem = RemovedOnlyResetsOfRoom(level.bytes, now, level.newRoom);
+  if (!problem.empty())
+    Fail(how + " discarding new room #" + std::to_string(level.newRoom) + " changed the area: " + problem);
+}
+
 int Session::EnterTarget(TDialogUser& user) {
   int focus = user.FocusId();
   for (const TControlTemplate& c : user.Dialog().GetTemplate().controls)
@@ -787,6 +803,9 @@ void Session::RunDialog(TDialogUser& user) {
       if (user.IsOpen()) user.Click(IDCANCEL);
       break;
     }
+    auto* roomEditor = dynamic_cast<TRoomDialog*>(&dialog);
+    bool newRoom = roomEditor && roomEditor->nIndex == -1 && roomEditor->TheActualRoom;
+    level.newRoom = newRoom ? roomEditor->WorkRoom.vnum : 0;
     if (action >= budget) {
       ++endings;
       End(user, level, endings > 10);
@@ -796,8 +815,13 @@ void Session::RunDialog(TDialogUser& user) {
   }
   levels_.pop_back();
   if (topLevel) lastTopResult_ = dialog.IsEnded() ? dialog.GetResult() : IDCANCEL;
-  if (dialog.IsEnded() && dialog.GetResult() == IDCANCEL)
-    CheckUnchanged(level, "Cancel, Esc or the close box in dialog " + DialogName(dialog));
+  if (dialog.IsEnded() && dialog.GetResult() == IDCANCEL) {
+    std::string how = "Cancel, Esc or the close box in dialog " + DialogName(dialog);
+    if (level.newRoom)
+      CheckNewRoomDiscarded(level, how);
+    else
+      CheckUnchanged(level, how);
+  }
   Note("dialog " + DialogName(dialog) + " ends with " + std::to_string(dialog.GetResult()));
 }
 
