@@ -335,6 +335,9 @@ void TMobDialog::CmComplex() {
 }
 
 void TMobDialog::CmLevelChanged() {
+  // Leaving the level for Cancel stores nothing: there is nothing to check,
+  // and a message would take Cancel's click.
+  if (GetFocusId() == IDCANCEL) return;
   char text[80];
   Level->GetText(text, sizeof text);
   int32_t level = arvel::AtoL(text);

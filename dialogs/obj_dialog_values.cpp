@@ -3,6 +3,7 @@
 // customising of the object's type.
 #include <QComboBox>
 #include <QLineEdit>
+#include <cstdint>
 #include <string>
 
 #include "area/flag_text.h"
@@ -45,6 +46,22 @@ int RowOf(const item_spaff (&table)[N], int32_t value) {
 template <int N>
 int32_t ValueOf(const item_spaff (&table)[N], int row, int32_t none) {
   return row >= 0 && row < N ? table[row].value : none;
+}
+
+// The number `atol` reads from the text fits a value: past 32 bits it would
+// be written as another number.
+bool FitsValue(const std::string& text) {
+  size_t at = 0;
+  while (at < text.size() && arvel::IsCBlank(static_cast<unsigned char>(text[at]))) ++at;
+  bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  int64_t number = 0;
+  const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    number = number * 10 + (text[at] - '0');
+    if (number > limit) return false;
+  }
+  return true;
 }
 
 // A copy of the library to edit in a dialog. It starts unchanged, whatever
@@ -123,8 +140,29 @@ int TObjDialog::SaveValues() {
     size_t digits = (text.size() > 1 && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
     while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
     bool word = digits < text.size();
-    if (word && m_Library && m_Library->GetTypeInfo(m_strType, i) == LIST_TYPE && nCurrentType != 5 &&
-        nCurrentType != 9) {
+    int kind = m_Library ? m_Library->GetTypeInfo(m_strType, i) : -1;
+    // What the user typed must come back from the file as typed; a value
+    // left as it was loaded stays what it is.
+    bool typed = text != WorkObj.value[i];
+    if (typed && (kind == WORD_TYPE || kind == LIST_TYPE) && !FitsValue(text)) {
+      MessageBox(arvel::StrFormat("The value %s is invalid.\nPlease enter a number between -2147483648 and 2147483647.",
+                                  text.c_str()),
+                 "Arvel", MB_OK | MB_ICONSTOP);
+      Value[i]->SetFocus();
+      return 0;
+    }
+    if (word && kind == LIST_TYPE && (nCurrentType == 5 || nCurrentType == 9)) {
+      // A weapon's or an armour's list is not offered words to add, so a word
+      // it lacks would be written as some number.
+      std::string list = m_Library->GetPromptText(m_strType, i);
+      if (typed && !m_Library->IsListItem(list.c_str(), text.c_str())) {
+        MessageBox(arvel::StrFormat("%s is not defined in the Arvel database as a valid %s.", text.c_str(),
+                                    list.c_str()),
+                   "Arvel", MB_OK | MB_ICONSTOP);
+        Value[i]->SetFocus();
+        return 0;
+      }
+    } else if (word && kind == LIST_TYPE) {
       std::string list = m_Library->GetPromptText(m_strType, i);
       if (!m_Library->IsListItem(list.c_str(), text.c_str())) {
         Services().MessageBeep(MB_ICONQUESTION);

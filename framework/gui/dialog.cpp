@@ -127,6 +127,16 @@ QWidget* TDialog::GetDlgItem(int id) const {
   return it == byId_.end() ? nullptr : it->second.data();
 }
 
+int TDialog::GetFocusId() const {
+  QDialog* dialog = GetDialogWidget();
+  if (!dialog) return IDC_STATIC;
+  QWidget* focus = dialog->focusWidget();
+  // An editable combo's edit stands for its combo.
+  while (focus && !arvel::LinkOf(focus) && focus != dialog) focus = focus->parentWidget();
+  arvel::TControlLink* link = arvel::LinkOf(focus);
+  return link ? link->id : IDC_STATIC;
+}
+
 void TDialog::SetDlgItemText(int id, const std::string& text) {
   if (TWindow* child = ChildWithId(id); child && child->IsWindow()) {
     child->SetWindowText(text);

@@ -58,6 +58,9 @@ class TDialog : public TWindow {
   // The widget of a template control, or null.
   QWidget* GetDlgItem(int id) const;
   QWidget* FindTemplateWidget(int id) const override { return GetDlgItem(id); }
+  // The id of the control that has the focus (during a kill focus: the one
+  // taking it), or IDC_STATIC.
+  int GetFocusId() const;
   void SetDlgItemText(int id, const std::string& text);
   std::string GetDlgItemText(int id) const;
   // Dialog units to pixels with the dialog font's base units.

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <functional>
 
 #include "area/editor_registry.h"
 #include "area/mob_prog_data.h"
@@ -262,6 +263,50 @@ TEST_F(MobDialog, ALevelOutsideItsRangeIsReportedWhenTheFocusLeavesIt) {
       user.Click(IDOK);
     });
   }
+}
+
+// The level is checked when the focus leaves it, but the ways out that store
+// nothing never meet the message.
+TEST_F(MobDialog, AnInvalidLevelNeverKeepsTheDialogFromBeingCancelled) {
+  struct Way {
+    const char* name;
+    std::function<void(TDialogUser&)> leave;
+  };
+  const Way ways[] = {
+      {"Cancel", [](TDialogUser& user) { user.Click(IDCANCEL); }},
+      {"Esc", [](TDialogUser& user) { user.PressEscape(); }},
+      {"close box", [](TDialogUser& user) { user.CloseBox(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    size_t shown = boxes().CallsOf(TScriptedServices::Kind::MessageBox).size();
+    Edit(0, [&](TDialogUser& user) {
+      user.Type(D::kLevel, "74");
+      ASSERT_EQ(user.FocusId(), D::kLevel);
+      way.leave(user);
+      EXPECT_FALSE(user.IsOpen());
+      EXPECT_EQ(user.Dialog().GetResult(), IDCANCEL);
+    });
+    EXPECT_EQ(boxes().CallsOf(TScriptedServices::Kind::MessageBox).size(), shown);
+    EXPECT_EQ(guard->level, 10);
+  }
+  EXPECT_FALSE(doc->IsDirty());
+}
+
+TEST_F(MobDialog, OkWithAnInvalidLevelShowsTheMessageOnceAndKeepsTheDialogUsable) {
+  boxes().AnswerBox(IDOK, kLevelMessage, "Arvel");
+  Edit(0, [&](TDialogUser& user) {
+    user.Type(D::kLevel, "abc");
+    user.Click(IDOK);  // the box takes the click
+    EXPECT_TRUE(user.IsOpen());
+    EXPECT_EQ(user.FocusId(), D::kLevel);
+    EXPECT_EQ(boxes().CallsOf(TScriptedServices::Kind::MessageBox).size(), 1u);
+    user.Type(D::kLevel, "90");
+    user.Click(IDOK);
+    EXPECT_FALSE(user.IsOpen());
+  });
+  EXPECT_EQ(boxes().CallsOf(TScriptedServices::Kind::MessageBox).size(), 1u);
+  EXPECT_EQ(guard->level, 90);
 }
 
 TEST_F(MobDialog, DiceTextsGiveNumberSizeAndBonus) {

@@ -142,16 +142,61 @@ TEST_F(ObjDialogValuesTest, AScrollWithSpellNumbersTheListLacksStoresUnchanged) 
   EXPECT_EQ(Object(kScroll).value[2], "-1");
 }
 
-TEST_F(ObjDialogValuesTest, AWordMissingFromAWeaponsOrAnArmoursListIsStoredWithoutAQuestion) {
-  // The weapon's fourth row is the list "weapon-type".
+TEST_F(ObjDialogValuesTest, AWordMissingFromAWeaponsOrAnArmoursListIsRefusedWithoutAQuestion) {
+  // The weapon's fourth row is the list "weapon-type": a word it lacks would
+  // be written as some number, so OK refuses it, asking nothing.
   Edit(kWeapon, [&](TDialogUser& user) {
     EXPECT_EQ(user.Text(D::kPrompt0 + 3), "weapon-type");
     EXPECT_EQ(user.Text(D::kValue0 + 3), "slash");
     user.Type(D::kValue0 + 3, "kick");
+    boxes().AnswerBox(IDOK, "kick is not defined in the Arvel database as a valid weapon-type.", "Arvel");
     user.Click(IDOK);
+    EXPECT_TRUE(user.IsOpen());
+    EXPECT_EQ(user.FocusId(), D::kValue0 + 3);
+    user.Click(IDCANCEL);
   });
+  EXPECT_EQ(Object(kWeapon).value[3], "slash");
+  auto box = boxes().CallsOf(TScriptedServices::Kind::MessageBox);
+  ASSERT_EQ(box.size(), 1u);
+  EXPECT_EQ(box[0].flags, MB_OK | MB_ICONSTOP);
+  EXPECT_FALSE(library().IsDirty());
+  // A word the object holds already is stored back as it is.
+  Object(kWeapon).value[3] = "kick";
+  Edit(kWeapon, [&](TDialogUser& user) { user.Click(IDOK); });
   EXPECT_EQ(Object(kWeapon).value[3], "kick");
-  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(boxes().CallsOf(TScriptedServices::Kind::MessageBox).size(), 1u);
+}
+
+TEST_F(ObjDialogValuesTest, OkRefusesANumberPastThirtyTwoBitsInANumberOrListSlot) {
+  const std::string range = "\nPlease enter a number between -2147483648 and 2147483647.";
+  struct Case {
+    int object;
+    int slot;
+    std::string typed;
+    bool refused;
+  };
+  // The barrel's first row is a number, its third the list "liquid".
+  const Case cases[] = {
+      {kBarrel, 0, "2147483648", true},  {kBarrel, 0, "-2147483649", true}, {kBarrel, 2, "99999999999", true},
+      {kWeapon, 3, "4294967297", true},  {kBarrel, 0, "2147483647", false}, {kBarrel, 0, "-2147483648", false},
+      {kBarrel, 2, "-2147483648", false}, {kBarrel, 0, "00000000002147483647", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::string before = Object(c.object).value[c.slot];
+    size_t shown = boxes().CallsOf(TScriptedServices::Kind::MessageBox).size();
+    Edit(c.object, [&](TDialogUser& user) {
+      user.Type(D::kValue0 + c.slot, c.typed);
+      if (c.refused) boxes().AnswerBox(IDOK, "The value " + c.typed + " is invalid." + range, "Arvel");
+      user.Click(IDOK);
+      EXPECT_EQ(user.IsOpen(), c.refused);
+      if (!c.refused) return;
+      EXPECT_EQ(user.FocusId(), D::kValue0 + c.slot);
+      user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Object(c.object).value[c.slot], c.refused ? before : c.typed);
+    EXPECT_EQ(boxes().CallsOf(TScriptedServices::Kind::MessageBox).size(), shown + (c.refused ? 1 : 0));
+  }
 }
 
 TEST_F(ObjDialogValuesTest, RefusingToAddAnUnknownWordKeepsTheDialogOpenAndStoresNothing) {

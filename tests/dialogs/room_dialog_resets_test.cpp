@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "area/mobile.h"
 #include "tests/dialogs/room_editor_test_support.h"
@@ -160,6 +161,51 @@ TEST_F(RoomResets, ResetsAddedToAMadeRoomGoWithItWhenItIsCancelled) {
                               "delete resets 13", "delete resets 13"}));
   ExpectLinksInside(*doc);
   EXPECT_EQ(SavedBytes(*doc), before);
+}
+
+// A room made (or reached again) and left for a newly made room is stored
+// with its resets: discarding the new room, however the editor is left,
+// deletes only what was added to that one.
+TEST_F(RoomResets, DiscardingAMadeRoomKeepsTheResetsOfARoomMadeBeforeIt) {
+  struct Way {
+    const char* name;
+    std::function<void(TDialogUser&)> leave;
+  };
+  const Way ways[] = {
+      {"Cancel", [](TDialogUser& user) { user.Click(IDCANCEL); }},
+      {"Esc", [](TDialogUser& user) { user.PressEscape(); }},
+      {"close box", [](TDialogUser& user) { user.CloseBox(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    int16_t first = 0;
+    size_t listed = 0;
+    std::vector<const TMercObj*> resets;
+    std::string before;
+    EditRoom(3001, [&](TDialogUser& user) {
+      MakeARoomWest(user);
+      first = RoomDlg(user).WorkRoom.vnum;
+      Pick("#3010: a sword");
+      user.Click(kAddObj);
+      listed = user.Lines(kObjList).size();
+      user.Click(kWest);
+      user.Click(kGoMake);  // the first made room is stored
+      ASSERT_EQ(RoomDlg(user).nIndex, -1);
+      resets = ListOf(*doc, RecordKind::Resets);
+      before = SavedBytes(*doc);
+      Pick("#3010: a sword");
+      user.Click(kAddObj);
+      way.leave(user);
+      EXPECT_FALSE(user.IsOpen());
+    });
+    EXPECT_EQ(ListOf(*doc, RecordKind::Resets), resets);
+    EXPECT_EQ(SavedBytes(*doc), before);
+    ASSERT_NE(Room(first), nullptr);
+    ASSERT_EQ(Room(first)->ObjResets.size(), listed);
+    EXPECT_TRUE(InResets(Room(first)->ObjResets.back()));
+    EXPECT_EQ(Room(first)->ObjResets.back()->arg3, first);
+    ExpectLinksInside(*doc);
+  }
 }
 
 TEST_F(RoomResets, ResetsAddedToAMadeRoomAreListedAndStoredWithIt) {

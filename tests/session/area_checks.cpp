@@ -1,6 +1,7 @@
 #include "tests/session/area_checks.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -500,6 +501,64 @@ std::string CompareRecords(const TAreaDocument& saved, const TAreaDocument& rere
     }
   std::string text = problems.Text();
   return text.empty() ? text : "records differ after reading the save back:\n" + text;
+}
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size() - 1;
+    lines.push_back(text.substr(start, end + 1 - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// A reset line as the writer writes it: its letter and its first three numbers.
+struct ResetLine {
+  char command = 0;
+  int arg1 = 0, arg3 = 0;
+};
+ResetLine ParseResetLine(const std::string& line) {
+  ResetLine r;
+  if (line.size() < 2 || line[1] != ' ') return r;
+  int ignored = 0, arg2 = 0;
+  if (std::sscanf(line.c_str() + 1, "%d %d %d %d", &ignored, &r.arg1, &arg2, &r.arg3) < 3) return r;
+  r.command = line[0];
+  return r;
+}
+
+}  // namespace
+
+std::string RemovedOnlyResetsOfRoom(const std::string& before, const std::string& after, int room) {
+  std::vector<std::string> a = LinesOf(before), b = LinesOf(after);
+  std::set<int> objectsGone;
+  bool inGoneGroup = false;  // equipment lines follow their 'M' line
+  bool inResets = false;
+  size_t j = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const std::string& line = a[i];
+    if (line.rfind("#RESETS", 0) == 0) inResets = true;
+    if (line.rfind("S\r", 0) == 0) inResets = false;
+    ResetLine r = ParseResetLine(line);
+    bool equipment = r.command == 'G' || r.command == 'E';
+    if (!equipment) inGoneGroup = false;
+    if (j < b.size() && b[j] == line) {
+      ++j;
+      continue;
+    }
+    bool ofRoom = inResets && (((r.command == 'O' || r.command == 'M') && r.arg3 == room) ||
+                               (equipment && inGoneGroup) || (r.command == 'P' && objectsGone.count(r.arg3)) ||
+                               line == "*\r\n");
+    if (!ofRoom) return "line " + std::to_string(i + 1) + " went, but it is no reset of the room: \"" + line + "\"";
+    if (r.command == 'M') inGoneGroup = true;
+    if (r.command == 'O') objectsGone.insert(r.arg1);
+  }
+  if (j < b.size()) return "line \"" + b[j] + "\" is new";
+  return std::string();
 }
 
 std::string FirstDifference(const std::string& before, const std::string& after) {

@@ -103,6 +103,7 @@ struct DialogLevel {
   TAreaDocument* doc = nullptr;
   std::string bytes;  // the area as it stood when the dialog opened or last wrote at once
   bool dirty = false;
+  int newRoom = 0;  // a room editor showing a room not stored yet: its vnum
 };
 
 class Session {
@@ -152,12 +153,15 @@ class Session {
   // --- Dialogs ----------------------------------------------------------------
   void RunDialog(TDialogUser& user);
   void Act(TDialogUser& user, DialogLevel& level);
-  void End(TDialogUser& user, DialogLevel& level);
+  // `giveUp`: after many refused endings the user takes Cancel (or Esc).
+  void End(TDialogUser& user, DialogLevel& level, bool giveUp);
   void TypeInto(TDialogUser& user, DialogLevel& level, const TControlTemplate& control);
   int EnterTarget(TDialogUser& user);
   void AfterAction(TDialogUser& user, int control);
   void Snapshot(DialogLevel& level);
   void CheckUnchanged(const DialogLevel& level, const std::string& how);
+  // Like CheckUnchanged, for a room editor that showed a new room.
+  void CheckNewRoomDiscarded(const DialogLevel& level, const std::string& how);
 
   // --- Prompts ----------------------------------------------------------------
   TScriptedServices::Response Respond(const TScriptedServices::Call& call);
@@ -749,6 +753,19 @@ void Session::CheckUnchanged(const DialogLevel& level, const std::string& how) {
     Fail(how + " marked the area changed");
 }
 
+void Session::CheckNewRoomDiscarded(const DialogLevel& level, const std::string& how) {
+  if (Failed() || !level.doc || level.doc != OpenDoc()) return;
+  // The room goes, and the resets added for it go with it; nothing else changes.
+  std::string now = AreaBytes(*level.doc);
+  if (now == level.bytes) {
+    CheckUnchanged(level, how);
+    return;
+  }
+  std::string problem = RemovedOnlyResetsOfRoom(level.bytes, now, level.newRoom);
+  if (!problem.empty())
+    Fail(how + " discarding new room #" + std::to_string(level.newRoom) + " changed the area: " + problem);
+}
+
 int Session::EnterTarget(TDialogUser& user) {
   int focus = user.FocusId();
   for (const TControlTemplate& c : user.Dialog().GetTemplate().controls)
@@ -786,22 +803,31 @@ void Session::RunDialog(TDialogUser& user) {
       if (user.IsOpen()) user.Click(IDCANCEL);
       break;
     }
+    auto* roomEditor = dynamic_cast<TRoomDialog*>(&dialog);
+    bool newRoom = roomEditor && roomEditor->nIndex == -1 && roomEditor->TheActualRoom;
+    level.newRoom = newRoom ? roomEditor->WorkRoom.vnum : 0;
     if (action >= budget) {
       ++endings;
-      End(user, level);
+      End(user, level, endings > 10);
     } else {
       Act(user, level);
     }
   }
   levels_.pop_back();
   if (topLevel) lastTopResult_ = dialog.IsEnded() ? dialog.GetResult() : IDCANCEL;
-  if (dialog.IsEnded() && dialog.GetResult() == IDCANCEL)
-    CheckUnchanged(level, "Cancel, Esc or the close box in dialog " + DialogName(dialog));
+  if (dialog.IsEnded() && dialog.GetResult() == IDCANCEL) {
+    std::string how = "Cancel, Esc or the close box in dialog " + DialogName(dialog);
+    if (level.newRoom)
+      CheckNewRoomDiscarded(level, how);
+    else
+      CheckUnchanged(level, how);
+  }
   Note("dialog " + DialogName(dialog) + " ends with " + std::to_string(dialog.GetResult()));
 }
 
-void Session::End(TDialogUser& user, DialogLevel& level) {
-  switch (Weighted({40, 15, 20, 12, 13})) {
+void Session::End(TDialogUser& user, DialogLevel& level, bool giveUp) {
+  // A user whose OK keeps being refused gives up with Cancel.
+  switch (giveUp ? 2 : Weighted({40, 15, 20, 12, 13})) {
     case 0:
       if (!user.IsVisible(IDOK) || !user.IsEnabled(IDOK)) return;
       Note("OK");
@@ -816,7 +842,12 @@ void Session::End(TDialogUser& user, DialogLevel& level) {
       break;
     }
     case 2:
-      if (!user.IsVisible(IDCANCEL) || !user.IsEnabled(IDCANCEL)) return;
+      if (!user.IsVisible(IDCANCEL) || !user.IsEnabled(IDCANCEL)) {
+        if (!giveUp) return;
+        Note("Esc");
+        user.PressEscape();
+        break;
+      }
       Note("Cancel");
       user.Click(IDCANCEL);
       AfterAction(user, IDCANCEL);

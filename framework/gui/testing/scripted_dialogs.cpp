@@ -282,15 +282,7 @@ std::vector<std::string> TDialogUser::Lines(int id) const {
   return lines;
 }
 
-int TDialogUser::FocusId() const {
-  QDialog* dialog = dialog_.GetDialogWidget();
-  if (!dialog) return IDC_STATIC;
-  QWidget* focus = dialog->focusWidget();
-  // An editable combo's edit stands for its combo.
-  while (focus && !arvel::LinkOf(focus) && focus != dialog) focus = focus->parentWidget();
-  arvel::TControlLink* link = arvel::LinkOf(focus);
-  return link ? link->id : IDC_STATIC;
-}
+int TDialogUser::FocusId() const { return dialog_.GetFocusId(); }
 
 TScriptedDialogs::TScriptedDialogs() { previous_ = arvel::SetModalRunner(this); }
 
