@@ -9,6 +9,7 @@ class TObject;
 // Value slot 0..3 of `object` as the writer turns it back with `library`
 // (null: no library). Reading names a number by the list that the slot's
 // prompt names, whatever the slot's kind, so a word of that list gives its
-// number back in any slot; any other text gives its flags in a flag slot and
-// its leading number elsewhere (a number the list lacks was kept as digits).
+// number back in any slot; any other text gives its flags in a flag slot (a
+// negative number: that number) and its leading number elsewhere (a number
+// the list lacks was kept as digits).
 int32_t ObjectValueNumber(const TLibrary* library, const TObject& object, int slot);

@@ -8,6 +8,7 @@
 
 #include "area/area_app.h"
 #include "area/area_document.h"
+#include "area/flag_text.h"
 #include "area/library.h"
 #include "area/mob_prog_data.h"
 #include "area/mob_reset.h"
@@ -425,6 +426,33 @@ TEST(ObjectTypes, AListWordInANumberSlotSavesAsItsNumber) {
     EXPECT_NE(saved.find("\r\n2 "), std::string::npos) << saved;
     TAreaDocument second;
     ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
+    ASSERT_TRUE(second.Commit(true));
+    EXPECT_EQ(ReadFile(path), saved);
+  }
+}
+
+// Reading gives a flag value with bit 31 set as a negative number: it saves as
+// the same bits.
+TEST(ObjectTypes, ANegativeValueInAFlagSlotSavesAsItsBits) {
+  for (const char* value : {"-1", "-2147483648"}) {
+    SCOPED_TRACE(value);
+    AnsweringServices services;
+    TempDir dir;
+    TAreaApp app(TAreaApp::MercMode);
+    std::string path = dir.File("area.are");
+    WriteFile(path, std::string("#AREA Zone~\n#OBJECTS\n#2\no~\ns~\nd~\n~\n15 0 0\n100 ") + value +
+                        " 3001 0\n1 0 0\n#0\n#$\n");
+    TAreaDocument first;
+    ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
+    ASSERT_EQ(first.TheObjects.size(), 1u);
+    EXPECT_EQ(first.TheObjects[0]->value[1], value);
+    ASSERT_TRUE(first.Commit(true));
+    std::string saved = ReadFile(path);
+    std::string bits = Flags2Str(TAreaApp::MercMode, static_cast<int32_t>(std::stoll(value)));
+    EXPECT_NE(saved.find("\r\n100 " + bits + " 3001 0\r\n"), std::string::npos) << saved;
+    TAreaDocument second;
+    ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
+    EXPECT_EQ(second.TheObjects[0]->value[1], value);
     ASSERT_TRUE(second.Commit(true));
     EXPECT_EQ(ReadFile(path), saved);
   }

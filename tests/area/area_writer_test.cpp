@@ -463,7 +463,8 @@ TEST_F(AreaWriter, ObjectValuesFollowTheSlotKinds) {
       {"drink", {" 10x", "+5", "beer", "1||2"}, "10 5 1 1|2\r\n"},
       // A name the list lacks gives 0; a number it lacks stays that number.
       {"drink", {"abc", "", "nosuch", "0"}, "0 0 0 0\r\n"},
-      {"drink", {"1", "2", "42", "-1"}, "1 2 42 0\r\n"},
+      // A negative number in a flag slot (as reading gives bit 31) keeps its bits.
+      {"drink", {"1", "2", "42", "-2147483648"}, "1 2 42 2147483648\r\n"},
       {"drink", {"1", "2", "-7", "2147483648"}, "1 2 -7 2147483648\r\n"},
       // container: the flag slot writes all 32 bits.
       {"container", {"100", "5", "3001", "0"}, "100 1|4 3001 0\r\n"},
