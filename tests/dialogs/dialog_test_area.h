@@ -11,6 +11,8 @@
 #include "area/editor_registry.h"
 #include "area/mob_prog_data.h"
 #include "area/mobile.h"
+#include "framework/core/services.h"
+#include "framework/gui/testing/scripted_dialogs.h"
 #include "tests/area/item_test_support.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/layout_check.h"
@@ -85,6 +87,17 @@ class DialogArea : public ::testing::Test {
 
  private:
   const char* text_;
+};
+
+// The ways out of a dialog that store nothing.
+struct WayOut {
+  const char* name;
+  void (*leave)(TDialogUser&);
+};
+inline const WayOut kWaysOutWithoutStoring[] = {
+    {"Cancel", [](TDialogUser& user) { user.Click(IDCANCEL); }},
+    {"Esc", [](TDialogUser& user) { user.PressEscape(); }},
+    {"close box", [](TDialogUser& user) { user.CloseBox(); }},
 };
 
 }  // namespace arvel::test

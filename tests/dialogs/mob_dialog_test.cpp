@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <functional>
 
 #include "area/editor_registry.h"
 #include "area/mob_prog_data.h"
@@ -268,16 +267,7 @@ TEST_F(MobDialog, ALevelOutsideItsRangeIsReportedWhenTheFocusLeavesIt) {
 // The level is checked when the focus leaves it, but the ways out that store
 // nothing never meet the message.
 TEST_F(MobDialog, AnInvalidLevelNeverKeepsTheDialogFromBeingCancelled) {
-  struct Way {
-    const char* name;
-    std::function<void(TDialogUser&)> leave;
-  };
-  const Way ways[] = {
-      {"Cancel", [](TDialogUser& user) { user.Click(IDCANCEL); }},
-      {"Esc", [](TDialogUser& user) { user.PressEscape(); }},
-      {"close box", [](TDialogUser& user) { user.CloseBox(); }},
-  };
-  for (const Way& way : ways) {
+  for (const WayOut& way : kWaysOutWithoutStoring) {
     SCOPED_TRACE(way.name);
     size_t shown = boxes().CallsOf(TScriptedServices::Kind::MessageBox).size();
     Edit(0, [&](TDialogUser& user) {

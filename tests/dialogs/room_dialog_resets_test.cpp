@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "area/mobile.h"
 #include "tests/dialogs/room_editor_test_support.h"
@@ -167,16 +166,7 @@ TEST_F(RoomResets, ResetsAddedToAMadeRoomGoWithItWhenItIsCancelled) {
 // with its resets: discarding the new room, however the editor is left,
 // deletes only what was added to that one.
 TEST_F(RoomResets, DiscardingAMadeRoomKeepsTheResetsOfARoomMadeBeforeIt) {
-  struct Way {
-    const char* name;
-    std::function<void(TDialogUser&)> leave;
-  };
-  const Way ways[] = {
-      {"Cancel", [](TDialogUser& user) { user.Click(IDCANCEL); }},
-      {"Esc", [](TDialogUser& user) { user.PressEscape(); }},
-      {"close box", [](TDialogUser& user) { user.CloseBox(); }},
-  };
-  for (const Way& way : ways) {
+  for (const WayOut& way : kWaysOutWithoutStoring) {
     SCOPED_TRACE(way.name);
     int16_t first = 0;
     size_t listed = 0;
