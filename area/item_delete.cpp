@@ -32,8 +32,8 @@ size_t CountOf(const TAreaDocument& doc, int nWhich) {
 // so nothing in the area names a line that is no longer in it.
 void ForgetResetLine(TAreaDocument& doc, const TReset* line) {
   for (TRoom* room : doc.TheRooms) {
-    std::erase(room->ObjResets, line);
-    std::erase(room->MobResets, line);
+    erase(room->ObjResets, line);
+    erase(room->MobResets, line);
     if (room->RandomDoor == line) room->RandomDoor = nullptr;
     for (TExit& exit : room->exit) {
       if (exit.InitialPosition != line) continue;
@@ -42,8 +42,8 @@ void ForgetResetLine(TAreaDocument& doc, const TReset* line) {
     }
   }
   for (TMobReset* reset : doc.TheMobResets) {
-    std::erase(reset->Wields, line);
-    std::erase(reset->Inventory, line);
+    erase(reset->Wields, line);
+    erase(reset->Inventory, line);
   }
 }
 

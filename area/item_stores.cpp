@@ -192,14 +192,14 @@ void TAreaDocument::SaveMobReset(const TMobReset& reset, int index) {
     SetDirty();
     // The lines it drops leave TheResets (alive still: notices and dialogs
     // may hold them).
-    std::vector<TReset*> old = stored->Wields;
+    TSmallList<TReset*> old = stored->Wields;
     old.insert(old.end(), stored->Inventory.begin(), stored->Inventory.end());
     for (TReset* line : old) TakeOutResetLine(*this, line);
     int16_t oldRoom = stored->arg3;
     // Fresh copies of the given lines, which TheResets adopts below.
     *stored = reset;
     if (stored->arg3 != oldRoom) {
-      if (TRoom* room = get_room_index(oldRoom)) std::erase(room->MobResets, stored);
+      if (TRoom* room = get_room_index(oldRoom)) erase(room->MobResets, stored);
       if (TRoom* room = get_room_index(stored->arg3)) room->MobResets.push_back(stored);
     }
     for (TReset* line : stored->Wields) AppendResetLine(*this, line);

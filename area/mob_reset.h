@@ -2,9 +2,9 @@
 // The object is itself the 'M' line in the document's reset list.
 #pragma once
 
-#include <vector>
 
 #include "area/reset.h"
+#include "area/small_list.h"
 
 class TMobReset : public TReset {
  public:
@@ -19,6 +19,6 @@ class TMobReset : public TReset {
   ~TMobReset() override = default;
   bool operator==(const TMobReset& other) const;
 
-  std::vector<TReset*> Wields;     // the 'E' lines, in order
-  std::vector<TReset*> Inventory;  // the 'G', 'C' and 'F' lines, in order
+  TSmallList<TReset*> Wields;     // the 'E' lines, in order
+  TSmallList<TReset*> Inventory;  // the 'G', 'C' and 'F' lines, in order
 };

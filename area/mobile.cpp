@@ -19,7 +19,7 @@ TMobile::~TMobile() { DeleteAll(mobprogs); }
 
 // Every data field but pShop, and own copies of the MOBprograms.
 void TMobile::TakeData(const TMobile& other) {
-  std::vector<TMobProgData*> programs = CopyAll(other.mobprogs);
+  TSmallList<TMobProgData*> programs = CopyAll(other.mobprogs);
   DeleteAll(mobprogs);
   mobprogs = std::move(programs);
 

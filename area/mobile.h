@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "area/merc_pointer.h"
 #include "area/mob_prog_data.h"
+#include "area/small_list.h"
 #include "area/vnum_obj.h"
 
 class TShopData;
@@ -50,7 +50,7 @@ class TMobile : public TVNumObj {
   int32_t damsizedice = 0;
   int32_t damplus = 0;
   int32_t gold = 0;
-  std::vector<TMobProgData*> mobprogs;  // owned, in the order read
+  TSmallList<TMobProgData*> mobprogs;  // owned, in the order read
 
  private:
   void TakeData(const TMobile& other);

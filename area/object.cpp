@@ -22,8 +22,8 @@ TObject::~TObject() {
 }
 
 void TObject::TakeData(const TObject& other) {
-  std::vector<TExtraDescr*> descriptions = CopyAll(other.extra_descr);
-  std::vector<TAffect*> applies;
+  TSmallList<TExtraDescr*> descriptions = CopyAll(other.extra_descr);
+  TSmallList<TAffect*> applies;
   try {
     applies = CopyAll(other.affected);
   } catch (...) {

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "area/affect.h"
 #include "area/extra_descr.h"
+#include "area/small_list.h"
 #include "area/vnum_obj.h"
 
 class TObject : public TVNumObj {
@@ -24,8 +24,8 @@ class TObject : public TVNumObj {
   // descriptions.
   void ObjToText(std::string& text) const;
 
-  std::vector<TExtraDescr*> extra_descr;  // owned, file order
-  std::vector<TAffect*> affected;         // owned, file order
+  TSmallList<TExtraDescr*> extra_descr;  // owned, file order
+  TSmallList<TAffect*> affected;         // owned, file order
   std::string name;                       // namelist
   std::string short_descr;
   std::string description;  // the line seen when it lies in a room

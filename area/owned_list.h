@@ -3,22 +3,23 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <type_traits>
 
 namespace arvel::owned {
 
 // Frees every entry and empties the list.
-template <class Item>
-void DeleteAll(std::vector<Item*>& items) {
-  for (Item* item : items) delete item;
+template <class List>
+void DeleteAll(List& items) {
+  for (auto* item : items) delete item;
   items.clear();
 }
 
 // Fresh copies of every entry, in order, for the caller to own. When a copy
 // throws, the copies made so far are freed.
-template <class Item>
-std::vector<Item*> CopyAll(const std::vector<Item*>& items) {
-  std::vector<Item*> copies;
+template <class List>
+List CopyAll(const List& items) {
+  using Item = std::remove_pointer_t<typename List::value_type>;
+  List copies;
   copies.reserve(items.size());
   try {
     for (const Item* item : items) copies.push_back(new Item(*item));
@@ -30,8 +31,8 @@ std::vector<Item*> CopyAll(const std::vector<Item*>& items) {
 }
 
 // The same number of entries, each equal to the one at its place.
-template <class Item>
-bool AllEqual(const std::vector<Item*>& a, const std::vector<Item*>& b) {
+template <class List>
+bool AllEqual(const List& a, const List& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (!(*a[i] == *b[i])) return false;

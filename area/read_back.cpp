@@ -20,7 +20,7 @@ void LowerFirst(std::string& text) {
   if (!text.empty()) text[0] = AsciiLower(text[0]);
 }
 
-void ExtraDescriptions(const std::vector<TExtraDescr*>& extras) {
+void ExtraDescriptions(const TSmallList<TExtraDescr*>& extras) {
   for (TExtraDescr* extra : extras) {
     AsRead(extra->keyword);
     NoTilde(extra->description);

@@ -33,7 +33,7 @@ void TRoom::TakeData(const TRoom& other) {
     if (other.is_exit[dir]) exit[dir] = other.exit[dir];
   }
 
-  std::vector<TExtraDescr*> copies = CopyAll(other.extra_descr);
+  TSmallList<TExtraDescr*> copies = CopyAll(other.extra_descr);
   DeleteAll(extra_descr);
   extra_descr = std::move(copies);
 

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "area/exit.h"
 #include "area/extra_descr.h"
+#include "area/small_list.h"
 #include "area/vnum_obj.h"
 
 class TReset;
@@ -32,7 +32,7 @@ class TRoom : public TVNumObj {
   // Appends the room's plain text: name, description, extra descriptions.
   void RoomToText(std::string& text) const;
 
-  std::vector<TExtraDescr*> extra_descr;  // owned, file order
+  TSmallList<TExtraDescr*> extra_descr;  // owned, file order
   TExit exit[nDirections];
   int32_t is_exit[nDirections] = {};  // nonzero: that exit is in use
   std::string name;
@@ -40,8 +40,8 @@ class TRoom : public TVNumObj {
   int32_t room_flags = 0;
   int32_t sector_type = 0;
   std::string textflags;               // the 'T' lines as read
-  std::vector<TMobReset*> MobResets;   // not owned
-  std::vector<TReset*> ObjResets;      // not owned ('O' lines)
+  TSmallList<TMobReset*> MobResets;   // not owned
+  TSmallList<TReset*> ObjResets;      // not owned ('O' lines)
   TReset* RandomDoor = nullptr;        // not owned ('R' line)
 
  private:

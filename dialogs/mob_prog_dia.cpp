@@ -13,7 +13,7 @@ namespace {
 TMobProgDiaXfer TMobProgDiaData;
 }
 
-TMobProgDia::TMobProgDia(TWindow* parent, TMobile* mobile, const std::vector<TMobProgData*>* programs,
+TMobProgDia::TMobProgDia(TWindow* parent, TMobile* mobile, const TSmallList<TMobProgData*>* programs,
                          TResId resource, TModule* module)
     : TDialog(parent, resource, module), orig(programs), TheMob(mobile) {
   Triggers = new TListBox(this, kTriggers);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "area/small_list.h"
 #include "framework/core/transfer_data.h"
 #include "framework/gui/dialog.h"
 #include "resources/dialogs/mob_prog_dia_ids.h"
@@ -27,7 +28,7 @@ class TMobProgDia : public TDialog {
  public:
   using enum TMobProgDiaIds::Id;
 
-  TMobProgDia(TWindow* parent, TMobile* mobile, const std::vector<TMobProgData*>* programs,
+  TMobProgDia(TWindow* parent, TMobile* mobile, const TSmallList<TMobProgData*>* programs,
               TResId resource = kResId, TModule* module = nullptr);
   ~TMobProgDia() override;
 
@@ -35,7 +36,7 @@ class TMobProgDia : public TDialog {
   void CmHelp();
 
  protected:
-  const std::vector<TMobProgData*>* orig;
+  const TSmallList<TMobProgData*>* orig;
   std::vector<std::unique_ptr<TMobProgData>> newprogs;  // the viewer's own copies
   TMobile* TheMob;
   TListBox* Triggers;

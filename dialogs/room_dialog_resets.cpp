@@ -95,7 +95,7 @@ void TRoomDialog::CmDelMobReset() {
     return;
   }
   AreaDoc->DeleteItem(RecordKind::MobResets, index);
-  if (nIndex == -1) std::erase(TheActualRoom->MobResets, reset);  // no stored room lists it
+  if (nIndex == -1) erase(TheActualRoom->MobResets, reset);  // no stored room lists it
   if (static_cast<size_t>(sel) < WorkRoom.MobResets.size()) WorkRoom.MobResets.erase(WorkRoom.MobResets.begin() + sel);
   arvel::dialogs::DeleteListLine(*MobList, sel);
 }

@@ -18,7 +18,7 @@ class ItemDelete : public ItemArea {
     ExpectLinksInside(*doc);
     ItemArea::TearDown();
   }
-  bool Holds(const std::vector<TReset*>& lines, const TReset* line) {
+  bool Holds(const TSmallList<TReset*>& lines, const TReset* line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
 };

@@ -82,15 +82,15 @@ TEST_P(ResetLoading, EveryLineStandsInFileOrderWithItsArgumentsAndComment) {
   TMobReset* guard = doc->TheMobResets[0];
   EXPECT_EQ(guard, resets[1]);
   EXPECT_EQ(doc->TheMobResets[1], resets[9]);
-  EXPECT_EQ(guard->Wields, std::vector<TReset*>({resets[2]}));
-  EXPECT_EQ(guard->Inventory, std::vector<TReset*>({resets[4], resets[5], resets[6]}));
+  EXPECT_EQ(guard->Wields, (TSmallList<TReset*>{resets[2]}));
+  EXPECT_EQ(guard->Inventory, (TSmallList<TReset*>{resets[4], resets[5], resets[6]}));
   EXPECT_TRUE(doc->TheMobResets[1]->Wields.empty());
 
   TRoom* hall = doc->get_room_index(3020);
   TRoom* other = doc->get_room_index(3021);
-  EXPECT_EQ(hall->MobResets, std::vector<TMobReset*>({guard}));
+  EXPECT_EQ(hall->MobResets, (TSmallList<TMobReset*>{guard}));
   EXPECT_TRUE(other->MobResets.empty());  // the second M line's room is elsewhere
-  EXPECT_EQ(other->ObjResets, std::vector<TReset*>({resets[3]}));
+  EXPECT_EQ(other->ObjResets, (TSmallList<TReset*>{resets[3]}));
   EXPECT_EQ(hall->RandomDoor, resets[8]);
   EXPECT_EQ(doc->get_obj_index(3010)->count, 5);
   EXPECT_EQ(doc->get_obj_index(3011)->count, 7);
@@ -100,7 +100,7 @@ TEST_P(ResetLoading, EveryLineStandsInFileOrderWithItsArgumentsAndComment) {
 TEST_P(ResetLoading, EquipmentFollowsTheLastMobileLineBeforeIt) {
   auto doc = Read(World("#RESETS\nG 1 3010 1\nM 0 3000 1 3020\nO 0 3011 0 3020\n* note\nG 1 3011 1\nS\n"));
   ASSERT_EQ(doc->TheMobResets.size(), 1u);
-  EXPECT_EQ(doc->TheMobResets[0]->Inventory, std::vector<TReset*>({doc->TheResets[4]}));
+  EXPECT_EQ(doc->TheMobResets[0]->Inventory, (TSmallList<TReset*>{doc->TheResets[4]}));
   EXPECT_EQ(doc->TheResets.size(), 5u);  // the G line before any M line belongs to none but stays
 }
 

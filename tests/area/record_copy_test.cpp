@@ -291,8 +291,8 @@ TEST_F(RoomFixture, AssignmentReplacesExtraDescriptionsAndResetLinks) {
   ASSERT_EQ(stored->extra_descr.size(), 1u);
   EXPECT_NE(stored->extra_descr[0], source.extra_descr[0]);
   EXPECT_EQ(stored->extra_descr[0]->description, "only");
-  EXPECT_EQ(stored->ObjResets, (std::vector<TReset*>{&otherLine, &objLine}));
-  EXPECT_EQ(stored->MobResets, (std::vector<TMobReset*>{&otherMob}));
+  EXPECT_EQ(stored->ObjResets, (TSmallList<TReset*>{&otherLine, &objLine}));
+  EXPECT_EQ(stored->MobResets, (TSmallList<TMobReset*>{&otherMob}));
   EXPECT_EQ(stored->RandomDoor, nullptr);
   // The lines themselves are untouched.
   EXPECT_EQ(mobLine.command, 'M');
@@ -305,7 +305,7 @@ TEST_F(RoomFixture, AssignmentReplacesExtraDescriptionsAndResetLinks) {
 
 TEST_F(RoomFixture, SelfAssignmentChangesNothing) {
   TRoom* room = MakeRoom();
-  std::vector<TExtraDescr*> before = room->extra_descr;
+  TSmallList<TExtraDescr*> before = room->extra_descr;
   TRoom& alias = *room;
   *room = alias;
   EXPECT_EQ(room->extra_descr, before);
@@ -527,8 +527,8 @@ TEST_F(MobResetFixture, AssignmentDropsTheOldLinesWithoutReleasingThem) {
 }
 
 TEST_F(MobResetFixture, SelfAssignmentKeepsTheSameLines) {
-  std::vector<TReset*> wields = stored->Wields;
-  std::vector<TReset*> inventory = stored->Inventory;
+  TSmallList<TReset*> wields = stored->Wields;
+  TSmallList<TReset*> inventory = stored->Inventory;
   TMobReset& alias = *stored;
   *stored = alias;
   EXPECT_EQ(stored->Wields, wields);
@@ -657,8 +657,8 @@ TEST(ObjectRecord, AssignmentTakesVnumAndTypeNameAndReplacesTheLists) {
 
 TEST(ObjectRecord, SelfAssignmentChangesNothing) {
   TObject* obj = MakeObject();
-  std::vector<TExtraDescr*> descriptions = obj->extra_descr;
-  std::vector<TAffect*> applies = obj->affected;
+  TSmallList<TExtraDescr*> descriptions = obj->extra_descr;
+  TSmallList<TAffect*> applies = obj->affected;
   TObject& alias = *obj;
   *obj = alias;
   EXPECT_EQ(obj->extra_descr, descriptions);
@@ -797,7 +797,7 @@ TEST(MobileRecord, AssigningAnEditedCopyKeepsTheShopAndValidPrograms) {
 
 TEST(MobileRecord, SelfAssignmentChangesNothing) {
   TMobile* mob = MakeMobile();
-  std::vector<TMobProgData*> programs = mob->mobprogs;
+  TSmallList<TMobProgData*> programs = mob->mobprogs;
   TMobile& alias = *mob;
   *mob = alias;
   EXPECT_EQ(mob->mobprogs, programs);

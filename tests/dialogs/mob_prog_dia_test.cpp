@@ -52,7 +52,7 @@ TEST_F(MobProgDia, ShowsATriggerLinePerProgramWithTheFirstOnesCommandsAndFile) {
 
 TEST_F(MobProgDia, NothingInItCanChangeTheMobile) {
   const TMobile before(*mobile);
-  std::vector<TMobProgData*> programs = mobile->mobprogs;
+  TSmallList<TMobProgData*> programs = mobile->mobprogs;
   for (bool closeBox : {false, true}) {
     int result = Run(*mobile, [&](TDialogUser& user) {
       for (int id : {int(IDOK), int(D::kAdd), int(D::kDel), int(D::kCheckSyntax)})

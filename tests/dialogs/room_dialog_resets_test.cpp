@@ -411,7 +411,7 @@ TEST_F(RoomResets, DeletingTheSecondOfTwoLinesOfAnObjectDeletesThatLine) {
   EXPECT_TRUE(InResets(first));
   EXPECT_FALSE(InResets(second));
   // The stored room lists the line that is left, and only lines of the area.
-  EXPECT_EQ(Room(3001)->ObjResets, std::vector<TReset*>{first});
+  EXPECT_EQ(Room(3001)->ObjResets, TSmallList<TReset*>{first});
   ExpectLinksInside(*doc);
 }
 
