@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "area/area_document.h"
 #include "area/flag_text.h"
@@ -34,6 +35,27 @@ void PutBackUnlessSpace(TByteInStream& in, int c) {
   if (c != ' ' && c != kEnd) in.putback();
 }
 
+// The usual number, read in place: blanks, a sign, at most 18 digits (no
+// bound to clamp to) and an ending byte other than '|', all within the bytes
+// ready. Anything else is left, unread, to the loop of ReadNumber.
+bool ReadPlainNumber(TByteInStream& in, uint32_t& value, int64_t& exact) {
+  std::string_view ready = in.Ready();
+  size_t i = 0;
+  while (i < ready.size() && arvel::IsCBlank(static_cast<unsigned char>(ready[i]))) ++i;
+  bool negative = i < ready.size() && ready[i] == '-';
+  if (i < ready.size() && (ready[i] == '-' || ready[i] == '+')) ++i;
+  size_t first = i;
+  int64_t whole = 0;
+  while (i < ready.size() && IsDigit(ready[i]) && i - first < 18) whole = whole * 10 + (ready[i++] - '0');
+  if (i == first || i == ready.size() || IsDigit(ready[i]) || ready[i] == '|') return false;
+  int c = static_cast<unsigned char>(ready[i]);
+  in.Consume(i + 1);
+  PutBackUnlessSpace(in, c);
+  exact = negative ? -whole : whole;
+  value = static_cast<uint32_t>(exact);  // wraps as the loop's sum does
+  return true;
+}
+
 }  // namespace
 
 char TAreaDocument::fread_letter(TByteInStream& in) {
@@ -50,6 +72,7 @@ int32_t TAreaDocument::ReadNumber(TByteInStream& in, const char* op, int64_t& ex
   // The 32-bit value wraps as it always did; `exact` follows the true value
   // (held at kNumberBound) so that a field can refuse what does not fit.
   uint32_t total = 0;
+  if (ReadPlainNumber(in, total, exact)) return arvel::Wrap32(total);
   exact = 0;
   for (;;) {
     int c = SkipBlanks(in);
@@ -102,7 +125,7 @@ std::string TAreaDocument::fread_string(TByteInStream& in, const char* op) {
   std::string text;
   if (c != '~' && c != kEnd) {
     text += static_cast<char>(c);
-    c = in.AppendUntil(text, [](int byte) { return byte == '~'; });
+    c = in.AppendUntil(text, '~');
   }
   if (c == kEnd) SyntaxError(&in, op, "Unexpected End of File");
   // Appending leaves spare capacity (a short text grows to 30 bytes, a text

@@ -89,7 +89,7 @@ void TAreaDocument::ReadTextFlags(TByteInStream& in, TRoom& room) {
     if (c == TByteInStream::End) SyntaxError(&in, "Reading textflags", "Unexpected End of File");
     if (c != '\n') {
       room.textflags += static_cast<char>(c);
-      c = in.AppendUntil(room.textflags, [](int byte) { return byte == '\n'; });
+      c = in.AppendUntil(room.textflags, '\n');
     }
     room.textflags += '\n';
     if (c == TByteInStream::End) continue;  // the next read reports the end

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,16 +53,24 @@ class TByteInStream {
   // of the bytes). Like a loop of get() calls, only faster.
   template <class Stop>
   int AppendUntil(std::string& out, Stop stop) {
-    for (;;) {
-      const char* from = next_;
-      while (next_ != end_ && !stop(static_cast<unsigned char>(*next_))) ++next_;
-      if (next_ != from) {
-        out.append(from, static_cast<size_t>(next_ - from));
-        lastWasByte_ = true;
-      }
-      if (next_ != end_) return get();
-      if (peek() == End) return get();
-    }
+    return AppendScanned(out, [&](const char* from, const char* end) {
+      while (from != end && !stop(static_cast<unsigned char>(*from))) ++from;
+      return from;
+    });
+  }
+  // The same for one stop byte, found with memchr: texts run to a '~'.
+  int AppendUntil(std::string& out, char stop) {
+    return AppendScanned(out, [stop](const char* from, const char* end) {
+      const void* found = std::memchr(from, stop, static_cast<size_t>(end - from));
+      return found ? static_cast<const char*>(found) : end;
+    });
+  }
+  // The bytes ready at the next one without reading on, for a scan in place;
+  // Consume then steps over `count` of them as that many get() calls would.
+  std::string_view Ready() const { return {next_, static_cast<size_t>(end_ - next_)}; }
+  void Consume(size_t count) {
+    next_ += count;
+    lastWasByte_ = lastWasByte_ || count > 0;
   }
   // Current position (bytes consumed), or -1 when failed or broken.
   long tellg() const;
@@ -88,6 +97,20 @@ class TByteInStream {
   bool Refill();
   int Underflow();
   int PeekSlow();
+  // `scan(from, end)` gives the first byte of [from, end) that stops, or end.
+  template <class Scan>
+  int AppendScanned(std::string& out, Scan scan) {
+    for (;;) {
+      const char* from = next_;
+      if (next_ != end_) next_ = scan(from, end_);
+      if (next_ != from) {
+        out.append(from, static_cast<size_t>(next_ - from));
+        lastWasByte_ = true;
+      }
+      if (next_ != end_) return get();
+      if (peek() == End) return get();
+    }
+  }
   // The limit of the fast paths: the window's end while the stream is good,
   // else next_, so every read takes the slow path.
   void SetLimit() { end_ = fail_ || bad_ ? next_ : limit_; }

@@ -8,6 +8,7 @@
 #include "framework/core/byte_stream.h"
 #include "framework/core/txowl.h"
 #include "tests/area/reader_test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -78,6 +79,61 @@ TEST_F(Tokenizer, NumbersSignsSumsAndWhatFollows) {
     TByteInStream in{std::string(c.text)};
     EXPECT_EQ(doc.fread_number(in, "op"), c.value) << c.text;
     EXPECT_EQ(Rest(in), c.rest) << c.text;
+  }
+}
+
+// A number that lies within the bytes ready is read in place, one that a
+// file block's end cuts (or a chain, or a long one) byte by byte: both must
+// give the same value, the same range check and the same rest.
+TEST_F(Tokenizer, NumbersReadTheSameWhereverABlockEnds) {
+  auto wrapped = [](uint64_t n) { return static_cast<int32_t>(static_cast<uint32_t>(n)); };
+  const NumberCase cases[] = {
+      {"12 x", 12, "x"},
+      {"\t-12\r\nx", -12, "\r\nx"},
+      {"+7~", 7, "~"},
+      {"1|2 x", 3, "x"},
+      {"-1|-2 x", -3, "x"},
+      {"123456789012345678 x", wrapped(123456789012345678u), "x"},
+      {"1234567890123456789 x", wrapped(1234567890123456789u), "x"},
+      {"99999999999999999999 x", 1661992959, "x"},  // the value modulo 2 to the 32nd
+  };
+  const size_t block = size_t{1} << 16;
+  arvel::test::TempDir dir;
+  for (const NumberCase& c : cases) {
+    std::string text = c.text;
+    TByteInStream whole{text};
+    EXPECT_EQ(doc.fread_number(whole, "op"), c.value) << c.text;
+    EXPECT_EQ(Rest(whole), c.rest) << c.text;
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+      SCOPED_TRACE(testing::Message() << "[" << c.text << "] cut after " << cut);
+      std::string path = dir.File("cut.are");
+      arvel::test::WriteFile(path, std::string(block - cut, ' ') + text);
+      auto in = TByteInStream::OpenFile(path);
+      ASSERT_TRUE(in);
+      EXPECT_EQ(doc.fread_number(*in, "op"), c.value);
+      EXPECT_EQ(Rest(*in), c.rest);
+    }
+  }
+  // The range check of a 16-bit field sees the true value, cut or not.
+  const struct {
+    const char* text;
+    const char* error;
+  } ranges[] = {{"-32768 x", ""},
+                {"32768 x", "Number 32768 is outside -32768 to 32767"},
+                {"99999999999999999999 x", "Number 1000000000000000000 is outside -32768 to 32767"}};
+  for (const auto& r : ranges) {
+    TByteInStream whole{std::string(r.text)};
+    EXPECT_EQ(ErrorOf([&] { doc.fread_number16(whole, "op"); }), *r.error ? ExpectedError(1, r.error) : "") << r.text;
+    for (size_t cut = 0; cut <= std::string(r.text).size(); ++cut) {
+      SCOPED_TRACE(testing::Message() << "[" << r.text << "] cut after " << cut);
+      std::string path = dir.File("range.are");
+      arvel::test::WriteFile(path, std::string(block - cut, '\n') + r.text);
+      auto in = TByteInStream::OpenFile(path);
+      ASSERT_TRUE(in);
+      std::string error = ErrorOf([&] { doc.fread_number16(*in, "op"); });
+      int line = static_cast<int>(block - cut) + 1;
+      EXPECT_EQ(error, *r.error ? ExpectedError(line, r.error) : "");
+    }
   }
 }
 

@@ -127,7 +127,10 @@ TEST(ByteInStream, AFileReadsLikeTheSameBytesInMemoryAcrossBlocks) {
         break;
       case 5: {
         std::string a, b;
-        EXPECT_EQ(file->AppendUntil(a, isTilde), memory.AppendUntil(b, isTilde));
+        if (next() % 2)  // by a test of each byte, or by the stop byte alone
+          EXPECT_EQ(file->AppendUntil(a, isTilde), memory.AppendUntil(b, isTilde));
+        else
+          EXPECT_EQ(file->AppendUntil(a, '~'), memory.AppendUntil(b, '~'));
         EXPECT_EQ(a, b);
         break;
       }
