@@ -215,14 +215,11 @@ struct Figure {
   long peakKiB = 0;       // of the best run (whole processes only)
 };
 
-Figure InProcess(int step, const std::string& path, int runs) {
-  Figure figure;
-  for (int run = 0; run < runs; ++run) {
-    Clock::time_point start = Clock::now();
-    if (!RunStep(step, path)) std::fprintf(stderr, "%s failed on %s\n", kStepNames[step], path.c_str());
-    figure.seconds = std::min(figure.seconds, Seconds(start));
-  }
-  return figure;
+// One run of the step in this process; keeps it in `best` when faster.
+void InProcess(int step, const std::string& path, Figure& best) {
+  Clock::time_point start = Clock::now();
+  if (!RunStep(step, path)) std::fprintf(stderr, "%s failed on %s\n", kStepNames[step], path.c_str());
+  best.seconds = std::min(best.seconds, Seconds(start));
 }
 
 // The peak resident memory of this process, from the kernel's high-water mark.
@@ -239,34 +236,29 @@ long PeakKiB() {
 // Runs the step in a new process of this program, which reports its peak
 // memory on a pipe (the figure of the process itself, without the memory it
 // shared with this one before it started anew).
-Figure WholeProcess(int step, const std::string& path, int runs) {
-  Figure figure;
-  for (int run = 0; run < runs; ++run) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) break;
-    Clock::time_point start = Clock::now();
-    pid_t child = ::fork();
-    if (child == 0) {
-      ::close(pipeFds[0]);
-      std::string fd = std::to_string(pipeFds[1]);
-      const char* args[] = {"area_bench", "--step", kStepNames[step], path.c_str(), fd.c_str(), nullptr};
-      ::execv("/proc/self/exe", const_cast<char* const*>(args));
-      ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    int status = 0;
-    bool ran = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    double seconds = Seconds(start);
-    long kib = 0;
-    if (ran && ::read(pipeFds[0], &kib, sizeof kib) != static_cast<ssize_t>(sizeof kib)) ran = false;
+void WholeProcess(int step, const std::string& path, Figure& best) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return;
+  Clock::time_point start = Clock::now();
+  pid_t child = ::fork();
+  if (child == 0) {
     ::close(pipeFds[0]);
-    if (!ran) {
-      std::fprintf(stderr, "the %s process failed on %s\n", kStepNames[step], path.c_str());
-      continue;
-    }
-    if (seconds < figure.seconds) figure = {seconds, kib};
+    std::string fd = std::to_string(pipeFds[1]);
+    const char* args[] = {"area_bench", "--step", kStepNames[step], path.c_str(), fd.c_str(), nullptr};
+    ::execv("/proc/self/exe", const_cast<char* const*>(args));
+    ::_exit(127);
   }
-  return figure;
+  ::close(pipeFds[1]);
+  int status = 0;
+  bool ran = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  double seconds = Seconds(start);
+  long kib = 0;
+  if (ran && ::read(pipeFds[0], &kib, sizeof kib) != static_cast<ssize_t>(sizeof kib)) ran = false;
+  ::close(pipeFds[0]);
+  if (!ran)
+    std::fprintf(stderr, "the %s process failed on %s\n", kStepNames[step], path.c_str());
+  else if (seconds < best.seconds)
+    best = {seconds, kib};
 }
 
 struct Result {
@@ -285,9 +277,12 @@ Result Run(int n, const std::string& folder, int runs) {
     if (!doc.Commit(true)) std::fprintf(stderr, "could not write %s\n", path.c_str());
   }
   result.bytes = fs::file_size(path);
-  // Floors and steps alternate, so a change in the machine's load touches both.
-  for (int step = 0; step < kSteps; ++step) result.in[step] = InProcess(step, path, runs);
-  for (int step = 0; step < kSteps; ++step) result.whole[step] = WholeProcess(step, path, runs);
+  // Every run takes each step once, floors beside their steps, so a change in
+  // the machine's load falls on both alike.
+  for (int run = 0; run < runs; ++run)
+    for (int step = 0; step < kSteps; ++step) InProcess(step, path, result.in[step]);
+  for (int run = 0; run < runs; ++run)
+    for (int step = 0; step < kSteps; ++step) WholeProcess(step, path, result.whole[step]);
   return result;
 }
 
