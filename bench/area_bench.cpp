@@ -356,7 +356,7 @@ int main(int argc, char** argv) {
     std::vector<Result> results;
     int largest = *std::max_element(sizes.begin(), sizes.end());
     for (int n : sizes) {
-      results.push_back(Run(n, folder, 5));
+      results.push_back(Run(n, folder, 11));
       Print(n, results.back(), n == largest);
     }
     if (results.size() >= 2) {
