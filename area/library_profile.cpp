@@ -54,6 +54,7 @@ int TObjTypeLibrary::Reload() {
       name = text.substr(0, colon);
       number = arvel::Narrow16(arvel::AtoL(std::string_view(text).substr(colon + 1)));
     }
+    if (name.empty()) continue;  // "" names no type (see SetTypeInfo)
 
     std::string section = SectionName(name);
     std::string prompts[TTypeData::NumSlots];

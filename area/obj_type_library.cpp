@@ -63,6 +63,10 @@ const std::string& TObjTypeLibrary::GetStringFromType(int16_t nMercType) const {
 }
 
 void TObjTypeLibrary::SetTypeInfo(const std::string& type, int slot, const char* prompt, int kind) {
+  // "" is the name of no type (what a number no type has reads as): a type
+  // made under it would give its slots to every object of an unknown number,
+  // and the file would read back with other values.
+  if (type.empty()) return;
   m_fDirty = 1;
   TTypeData* data = m_TypeDict.Find(type);
   if (!data) data = m_TypeDict.Add(type, TTypeData());

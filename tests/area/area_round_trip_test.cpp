@@ -431,6 +431,31 @@ TEST(ObjectTypes, AListWordInANumberSlotSavesAsItsNumber) {
   }
 }
 
+// An object whose type number no type has reads with the type name "", so a
+// slot defined under that name (the type definition dialog opened on such an
+// object) must not become a type: its list would turn the value 608 into the
+// word "608" of the list "" and save it as that word's number.
+TEST(ObjectTypes, AValueOfAnObjectWithoutATypeSavesAsItsNumber) {
+  AnsweringServices services;
+  TempDir dir;
+  TAreaApp app(TAreaApp::MercMode);
+  app.m_Library->SetTypeInfo("", 2, "", LIST_TYPE);
+  app.m_Library->AddListItem("", "608", 0);
+  std::string path = dir.File("area.are");
+  WriteFile(path, "#AREA Zone~\n#OBJECTS\n#2\no~\ns~\nd~\n~\n99 0 0\n0 0 608 0\n1 0 0\n#0\n#$\n");
+  TAreaDocument first;
+  ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
+  ASSERT_EQ(first.TheObjects.size(), 1u);
+  EXPECT_EQ(first.TheObjects[0]->value[2], "608");
+  ASSERT_TRUE(first.Commit(true));
+  std::string saved = ReadFile(path);
+  EXPECT_NE(saved.find("\r\n0 0 608 0\r\n"), std::string::npos) << saved;
+  TAreaDocument second;
+  ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
+  ASSERT_TRUE(second.Commit(true));
+  EXPECT_EQ(ReadFile(path), saved);
+}
+
 // Reading gives a flag value with bit 31 set as a negative number: it saves as
 // the same bits.
 TEST(ObjectTypes, ANegativeValueInAFlagSlotSavesAsItsBits) {

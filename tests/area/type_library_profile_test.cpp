@@ -157,7 +157,9 @@ TEST_F(TypeLibraryProfile, TypeIndexNamesAndNumbers) {
       "type4=huge:70000\n"
       "type5=bow:99\n"
       "type6=odd:\n"
-      "type7=a:b:c\n");
+      "type7=a:b:c\n"
+      "type8=:10\n"  // no name: "" names no type
+      "type9=\n");
   TObjTypeLibrary lib("Merc2", TAreaApp::MercMode);
   EXPECT_EQ(lib.IsDirty(), 0);
   std::vector<std::pair<std::string, int>> types;

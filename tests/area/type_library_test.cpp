@@ -258,6 +258,17 @@ TEST_F(TypeLibrary, SetTypeInfoOnAMissingTypeAddsAnUnusedType) {
   EXPECT_EQ(lib->GetStringFromType(12), "furniture");
 }
 
+// "" is what a number without a type reads as, so no type is ever made under
+// it, whether by defining a slot or from the library file.
+TEST_F(TypeLibrary, NoTypeIsMadeUnderTheEmptyName) {
+  auto lib = Loaded();
+  lib->SetTypeInfo("", 2, "", LIST_TYPE);
+  EXPECT_EQ(lib->GetTypeEntry(""), nullptr);
+  EXPECT_STREQ(lib->GetPromptText("", 2), "? Type");
+  EXPECT_EQ(lib->GetTypeInfo("", 2), -1);
+  EXPECT_EQ(lib->IsDirty(), 0);
+}
+
 TEST_F(TypeLibrary, SetTypeInfoSetsOneSlot) {
   auto lib = Loaded();
   lib->SetTypeInfo("light", 0, "colour", LIST_TYPE);
