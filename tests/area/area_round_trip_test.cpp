@@ -3,6 +3,7 @@
 // again give the same file twice and the same records.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,30 @@ TEST(SavedAreas, ReadBackAsTheFileTheyCameFrom) {
   }
 }
 
+// An area file of one object saved twice: `first` sees (or changes) the
+// object as read from `path` before the first save, `second` sees it as read
+// back from that save before the second. Both saves' bytes are kept.
+struct TwoSaves {
+  std::string first, second;
+};
+void SaveTwice(const std::string& path, const std::function<void(TObject&)>& first,
+               const std::function<void(TObject&)>& second, TwoSaves& saves) {
+  TAreaDocument read;
+  ASSERT_TRUE(read.Open(ofReadWrite, path.c_str()));
+  ASSERT_EQ(read.TheObjects.size(), 1u);
+  if (first) first(*read.TheObjects[0]);
+  ASSERT_TRUE(read.Commit(true));
+  saves.first = ReadFile(path);
+  TAreaDocument reread;
+  ASSERT_TRUE(reread.Open(ofReadWrite, path.c_str())) << saves.first;
+  if (second) {
+    ASSERT_EQ(reread.TheObjects.size(), 1u);
+    second(*reread.TheObjects[0]);
+  }
+  ASSERT_TRUE(reread.Commit(true));
+  saves.second = ReadFile(path);
+}
+
 // The file holds an object's type only as a number: an object whose type name
 // is not the one its number gives back (its type renumbered since it was
 // read, or a name and a number set apart) saves its values as numbers of its
@@ -385,21 +410,13 @@ TEST(ObjectTypes, AnObjectWhoseNumberNamesAnotherTypeSavesAgainAsWritten) {
       TAreaApp app(mode);
       std::string path = dir.File("area.are");
       WriteFile(path, area);
-      TAreaDocument first;
-      ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
-      ASSERT_EQ(first.TheObjects.size(), 1u);
-      c.change(app, *first.TheObjects[0]);
-      ASSERT_TRUE(first.Commit(true));
-      std::string saved = ReadFile(path);
+      TwoSaves saves;
+      ASSERT_NO_FATAL_FAILURE(SaveTwice(path, [&](TObject& o) { c.change(app, o); }, nullptr, saves));
       if (c.values) {
-        EXPECT_NE(saved.find(std::string("\r\n") + c.values + "\r\n"), std::string::npos) << saved;
+        EXPECT_NE(saves.first.find(std::string("\r\n") + c.values + "\r\n"), std::string::npos) << saves.first;
       }
-
-      TAreaDocument second;
-      ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
-      ASSERT_TRUE(second.Commit(true));
-      EXPECT_EQ(ReadFile(path), saved);
-      EXPECT_EQ(services.boxes, std::vector<std::string>{}) << saved;
+      EXPECT_EQ(saves.second, saves.first);
+      EXPECT_EQ(services.boxes, std::vector<std::string>{}) << saves.first;
     }
   }
 }
@@ -417,17 +434,11 @@ TEST(ObjectTypes, AListWordInANumberSlotSavesAsItsNumber) {
     app.m_Library->SetTypeInfo("container", 0, "liquid", kind);
     std::string path = dir.File("area.are");
     WriteFile(path, area);
-    TAreaDocument first;
-    ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
-    ASSERT_EQ(first.TheObjects.size(), 1u);
-    EXPECT_EQ(first.TheObjects[0]->value[0], "red wine");
-    ASSERT_TRUE(first.Commit(true));
-    std::string saved = ReadFile(path);
-    EXPECT_NE(saved.find("\r\n2 "), std::string::npos) << saved;
-    TAreaDocument second;
-    ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
-    ASSERT_TRUE(second.Commit(true));
-    EXPECT_EQ(ReadFile(path), saved);
+    TwoSaves saves;
+    ASSERT_NO_FATAL_FAILURE(
+        SaveTwice(path, [](TObject& o) { EXPECT_EQ(o.value[0], "red wine"); }, nullptr, saves));
+    EXPECT_NE(saves.first.find("\r\n2 "), std::string::npos) << saves.first;
+    EXPECT_EQ(saves.second, saves.first);
   }
 }
 
@@ -443,17 +454,10 @@ TEST(ObjectTypes, AValueOfAnObjectWithoutATypeSavesAsItsNumber) {
   app.m_Library->AddListItem("", "608", 0);
   std::string path = dir.File("area.are");
   WriteFile(path, "#AREA Zone~\n#OBJECTS\n#2\no~\ns~\nd~\n~\n99 0 0\n0 0 608 0\n1 0 0\n#0\n#$\n");
-  TAreaDocument first;
-  ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
-  ASSERT_EQ(first.TheObjects.size(), 1u);
-  EXPECT_EQ(first.TheObjects[0]->value[2], "608");
-  ASSERT_TRUE(first.Commit(true));
-  std::string saved = ReadFile(path);
-  EXPECT_NE(saved.find("\r\n0 0 608 0\r\n"), std::string::npos) << saved;
-  TAreaDocument second;
-  ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
-  ASSERT_TRUE(second.Commit(true));
-  EXPECT_EQ(ReadFile(path), saved);
+  TwoSaves saves;
+  ASSERT_NO_FATAL_FAILURE(SaveTwice(path, [](TObject& o) { EXPECT_EQ(o.value[2], "608"); }, nullptr, saves));
+  EXPECT_NE(saves.first.find("\r\n0 0 608 0\r\n"), std::string::npos) << saves.first;
+  EXPECT_EQ(saves.second, saves.first);
 }
 
 // Reading gives a flag value with bit 31 set as a negative number: it saves as
@@ -467,19 +471,12 @@ TEST(ObjectTypes, ANegativeValueInAFlagSlotSavesAsItsBits) {
     std::string path = dir.File("area.are");
     WriteFile(path, std::string("#AREA Zone~\n#OBJECTS\n#2\no~\ns~\nd~\n~\n15 0 0\n100 ") + value +
                         " 3001 0\n1 0 0\n#0\n#$\n");
-    TAreaDocument first;
-    ASSERT_TRUE(first.Open(ofReadWrite, path.c_str()));
-    ASSERT_EQ(first.TheObjects.size(), 1u);
-    EXPECT_EQ(first.TheObjects[0]->value[1], value);
-    ASSERT_TRUE(first.Commit(true));
-    std::string saved = ReadFile(path);
+    auto readsAsTyped = [value](TObject& o) { EXPECT_EQ(o.value[1], value); };
+    TwoSaves saves;
+    ASSERT_NO_FATAL_FAILURE(SaveTwice(path, readsAsTyped, readsAsTyped, saves));
     std::string bits = Flags2Str(TAreaApp::MercMode, static_cast<int32_t>(std::stoll(value)));
-    EXPECT_NE(saved.find("\r\n100 " + bits + " 3001 0\r\n"), std::string::npos) << saved;
-    TAreaDocument second;
-    ASSERT_TRUE(second.Open(ofReadWrite, path.c_str())) << saved;
-    EXPECT_EQ(second.TheObjects[0]->value[1], value);
-    ASSERT_TRUE(second.Commit(true));
-    EXPECT_EQ(ReadFile(path), saved);
+    EXPECT_NE(saves.first.find("\r\n100 " + bits + " 3001 0\r\n"), std::string::npos) << saves.first;
+    EXPECT_EQ(saves.second, saves.first);
   }
 }
 
