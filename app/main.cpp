@@ -3,11 +3,11 @@
 // application object's run.
 #include <QApplication>
 
-#include "app/tallow_app.h"
+#include "app/shell/app_resources.h"
+#include "app/shell/tallow_app.h"
+#include "dialogs/dialog_resources.h"
 #include "framework/core/services.h"
 #include "framework/gui/qt_services.h"
-#include "resources/app/app_resources.h"
-#include "resources/dialogs/dialog_resources.h"
 
 int main(int argc, char** argv) {
   QApplication qtApp(argc, argv);

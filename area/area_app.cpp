@@ -1,6 +1,6 @@
 #include "area/area_app.h"
 
-#include "area/library.h"
+#include "area/library/library.h"
 
 const char* const TAreaApp::szModesShort[TAreaApp::NumModes] = {"Merc2", "QX"};
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "area/area_app.h"
-#include "area/record_kind.h"
-#include "area/vnum_index.h"
+#include "area/items/vnum_index.h"
+#include "area/records/record_kind.h"
 #include "framework/core/byte_stream.h"
 #include "framework/core/file_document.h"
 #include "framework/core/transfer_data.h"
@@ -39,7 +39,7 @@ class TAreaDocument : public TFileDocument {
   // --- Contents ----------------------------------------------------------
   // The lists own their records, except TheMobResets: each of its entries is
   // also an 'M' line of TheResets. Each list is a record kind
-  // (area/record_kind.h).
+  // (area/records/record_kind.h).
 
   std::string name;       // from the #AREA section
   std::string shortname;  // kept empty
@@ -245,9 +245,9 @@ class TAreaDocument : public TFileDocument {
 
   // ========================================================================
   // Item interface: what views and editor dialogs use. An item is the pair
-  // (record kind nWhich, area/record_kind.h; index in that list, from 0).
+  // (record kind nWhich, area/records/record_kind.h; index in that list, from 0).
   // Every change of a list marks the document changed and sends one
-  // ChangeNotice (area/change_notice.h) per list change, after it.
+  // ChangeNotice (area/items/change_notice.h) per list change, after it.
   // ========================================================================
 
   // --- Access and look-ups (item_access.cpp) ------------------------------
@@ -367,7 +367,7 @@ class TAreaDocument : public TFileDocument {
   //      each with a delete notice of kind Resets; it leaves its room's
   //      MobResets.
   bool DeleteItem(int nWhich, int index);
-  // Opens the registered editor of the kind (area/editor_registry.h) on the
+  // Opens the registered editor of the kind (area/items/editor_registry.h) on the
   // record at `index`, or on a new record for a negative index, modally;
   // reset lines say "Sorry, Reset editing is not ready." The new record is
   // destroyed afterwards, except a new room, which the room editor stores

@@ -1,8 +1,8 @@
 #include "dialogs/object_reset.h"
 
 #include "area/area_document.h"
-#include "area/object.h"
-#include "dialogs/object_list_dialog.h"
+#include "area/records/object.h"
+#include "dialogs/pickers/object_list_dialog.h"
 #include "dialogs/record_line.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"

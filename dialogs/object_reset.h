@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "area/reset.h"
+#include "area/records/reset.h"
 
 class TAreaDocument;
 class TListBox;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "area/merc_obj.h"
+#include "area/records/merc_obj.h"
 #include "framework/core/text.h"
 
 namespace arvel::dialogs {

@@ -1,6 +1,6 @@
 #include "dialogs/register_editors.h"
 
-#include "area/editor_registry.h"
+#include "area/items/editor_registry.h"
 
 // Each editor's own registration function, defined beside its dialog.
 void RegisterHelpEditor();

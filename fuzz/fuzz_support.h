@@ -15,7 +15,7 @@
 
 #include "area/area_app.h"
 #include "area/area_document.h"
-#include "area/library.h"
+#include "area/library/library.h"
 #include "framework/core/services.h"
 
 namespace arvel::fuzz {

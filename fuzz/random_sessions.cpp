@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/app/app_resources.h"
-#include "resources/dialogs/dialog_resources.h"
+#include "app/shell/app_resources.h"
+#include "dialogs/dialog_resources.h"
 #include "tests/session/random_session.h"
 #include "tests/support/test_support.h"
 

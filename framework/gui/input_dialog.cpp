@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "framework/gui/dialog_template.h"
 #include "framework/gui/controls/edit.h"
 #include "framework/gui/controls/static.h"
+#include "framework/gui/dialog_template.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "framework/gui/view_type_dialog.h"
 
-#include "framework/gui/dialog_template.h"
 #include "framework/gui/controls/list_box.h"
+#include "framework/gui/dialog_template.h"
 
 namespace {
 

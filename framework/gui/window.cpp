@@ -8,8 +8,8 @@
 #include "framework/core/services.h"
 #include "framework/core/txowl.h"
 #include "framework/gui/cp1252.h"
-#include "framework/gui/error_report.h"
 #include "framework/gui/drawing/font.h"
+#include "framework/gui/error_report.h"
 #include "framework/gui/window_widget.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "framework/gui/error_report.h"
 #include "framework/gui/drawing/painter_dc.h"
+#include "framework/gui/error_report.h"
 #include "framework/gui/win_msg.h"
 #include "framework/gui/window.h"
 #include "framework/gui/window_styles.h"

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/project_rc_version.h"
-#include "app/tallow_about_dlg.h"
-#include "app/version_info.h"
+#include "app/about/project_rc_version.h"
+#include "app/about/tallow_about_dlg.h"
+#include "app/about/version_info.h"
+#include "app/shell/app_commands.h"
 #include "framework/gui/icon.h"
-#include "resources/app/app_commands.h"
 #include "tests/app/running_app.h"
 #include "tests/app/version_resource_support.h"
 #include "tests/support/layout_check.h"

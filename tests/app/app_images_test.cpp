@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/gui/drawing/bitmap.h"
+#include "app/shell/app_commands.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/cursor.h"
+#include "framework/gui/drawing/bitmap.h"
 #include "framework/gui/icon.h"
-#include "resources/app/app_commands.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "app/file_format_dialog.h"
-#include "app/project_rc_version.h"
-#include "app/tallow_about_dlg.h"
+#include "app/about/project_rc_version.h"
+#include "app/about/tallow_about_dlg.h"
+#include "app/file_format/file_format_dialog.h"
 #include "tests/app/running_app.h"
 #include "tests/app/version_resource_support.h"
 #include "tests/support/layout_check.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/file_format_dialog.h"
-#include "area/library.h"
+#include "app/file_format/file_format_dialog.h"
+#include "app/shell/app_commands.h"
+#include "area/library/library.h"
 #include "framework/core/profile.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/drawing/font.h"
 #include "framework/gui/menu.h"
-#include "resources/app/app_commands.h"
 #include "tests/app/running_app.h"
 
 namespace arvel::test {

@@ -10,18 +10,18 @@
 #include <utility>
 #include <vector>
 
-#include "app/tip_control_bar.h"
-#include "app/tip_status_bar.h"
+#include "app/shell/app_commands.h"
+#include "app/shell/tip_control_bar.h"
+#include "app/shell/tip_status_bar.h"
 #include "framework/core/profile.h"
 #include "framework/gui/accel_table.h"
-#include "framework/gui/frame/button_gadget.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/cursor.h"
-#include "framework/gui/printing/printer.h"
+#include "framework/gui/frame/button_gadget.h"
 #include "framework/gui/frame/separator_gadget.h"
+#include "framework/gui/printing/printer.h"
 #include "framework/gui/string_table.h"
 #include "framework/gui/window_styles.h"
-#include "resources/app/app_commands.h"
 #include "tests/app/shell_test_support.h"
 
 namespace arvel::test {

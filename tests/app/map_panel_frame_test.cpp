@@ -8,19 +8,19 @@
 #include <QPixmap>
 #include <utility>
 
-#include "app/map_view.h"
-#include "app/pandel_dialog.h"
+#include "app/control_panel/pandel_dialog.h"
+#include "app/map_view/map_view.h"
 #include "area/area_app.h"
 #include "framework/core/doc_template.h"
 #include "framework/gui/application.h"
-#include "framework/gui/drawing/bitmap.h"
-#include "framework/gui/cp1252.h"
-#include "framework/gui/frame/decorated_mdi_frame.h"
-#include "framework/gui/input_dialog.h"
 #include "framework/gui/controls/list_box.h"
+#include "framework/gui/cp1252.h"
+#include "framework/gui/drawing/bitmap.h"
+#include "framework/gui/frame/decorated_mdi_frame.h"
 #include "framework/gui/frame/mdi_child.h"
 #include "framework/gui/frame/mdi_client.h"
 #include "framework/gui/frame/mdi_doc_manager.h"
+#include "framework/gui/input_dialog.h"
 #include "tests/app/map_panel_test_support.h"
 #include "tests/support/layout_check.h"
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "area/area_document.h"
-#include "area/editor_registry.h"
-#include "area/mobile.h"
-#include "area/room.h"
+#include "area/items/editor_registry.h"
+#include "area/records/mobile.h"
+#include "area/records/room.h"
 #include "framework/gui/testing/recording_dc.h"
 #include "tests/area/item_test_support.h"
 #include "tests/support/gui_test_support.h"

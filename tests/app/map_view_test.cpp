@@ -7,15 +7,15 @@
 #include <QListWidget>
 #include <QPaintEvent>
 
-#include "app/map_view.h"
-#include "area/change_notice.h"
+#include "app/map_view/map_view.h"
+#include "area/items/change_notice.h"
 #include "framework/core/doc_manager.h"
 #include "framework/core/txowl.h"
-#include "framework/gui/drawing/bitmap.h"
 #include "framework/gui/command_enabler.h"
 #include "framework/gui/commands.h"
-#include "framework/gui/cp1252.h"
 #include "framework/gui/controls/list_box.h"
+#include "framework/gui/cp1252.h"
+#include "framework/gui/drawing/bitmap.h"
 #include "framework/gui/drawing/painter_dc.h"
 #include "framework/gui/window_view.h"
 #include "tests/app/map_panel_test_support.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "area/object.h"
-#include "dialogs/obj_dialog.h"
+#include "area/records/object.h"
+#include "dialogs/object/obj_dialog.h"
 #include "tests/app/running_app.h"
 
 namespace arvel::test {

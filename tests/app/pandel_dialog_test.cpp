@@ -3,9 +3,9 @@
 // window's creation and the closing rule.
 #include <QWidget>
 
-#include "app/pandel_dialog.h"
-#include "area/extra_descr.h"
-#include "area/object.h"
+#include "app/control_panel/pandel_dialog.h"
+#include "area/records/extra_descr.h"
+#include "area/records/object.h"
 #include "dialogs/editor_app.h"
 #include "framework/core/doc_manager.h"
 #include "framework/gui/controls/edit.h"

@@ -15,16 +15,16 @@
 #include <QPixmap>
 #include <QtTest/QTest>
 
-#include "app/apx_print_out.h"
-#include "app/map_view.h"
+#include "app/map_view/map_view.h"
+#include "app/printing/apx_print_out.h"
+#include "framework/gui/commands.h"
 #include "framework/gui/frame/button_gadget.h"
 #include "framework/gui/frame/caption_bar.h"
-#include "framework/gui/commands.h"
 #include "framework/gui/frame/control_bar.h"
-#include "framework/gui/layout_window.h"
-#include "framework/gui/printing/preview_page.h"
 #include "framework/gui/frame/separator_gadget.h"
 #include "framework/gui/frame/text_gadget.h"
+#include "framework/gui/layout_window.h"
+#include "framework/gui/printing/preview_page.h"
 #include "framework/gui/view_type_dialog.h"
 #include "tests/app/print_test_support.h"
 #include "tests/area/item_test_support.h"

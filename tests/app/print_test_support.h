@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "app/preview_window.h"
-#include "app/print_session.h"
+#include "app/printing/preview_window.h"
+#include "app/printing/print_session.h"
 #include "area/area_document.h"
 #include "framework/core/profile.h"
 #include "framework/gui/drawing/font.h"

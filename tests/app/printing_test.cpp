@@ -6,10 +6,10 @@
 
 #include <QMdiSubWindow>
 
-#include "app/map_view.h"
-#include "app/pandel_dialog.h"
-#include "app/room_list_view.h"
-#include "app/tallow_mdi_child.h"
+#include "app/control_panel/pandel_dialog.h"
+#include "app/list_views/room_list_view.h"
+#include "app/map_view/map_view.h"
+#include "app/shell/tallow_mdi_child.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/printing/print_dc.h"
 #include "framework/gui/testing/recording_dc.h"

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/tallow_app.h"
+#include "app/shell/tallow_app.h"
 #include "framework/gui/frame/frame_window.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "app/tallow_app.h"
-#include "app/tallow_mdi_client.h"
+#include "app/shell/tallow_app.h"
+#include "app/shell/tallow_mdi_client.h"
 #include "framework/gui/frame/decorated_mdi_frame.h"
 #include "framework/gui/frame/mdi_child.h"
 #include "framework/gui/frame/mdi_doc_manager.h"

@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "app/doc_templates.h"
-#include "app/file_format_dialog.h"
-#include "app/map_view.h"
-#include "app/pandel_dialog.h"
-#include "app/room_list_view.h"
-#include "app/tallow_about_dlg.h"
-#include "app/tip_control_bar.h"
+#include "app/about/tallow_about_dlg.h"
+#include "app/control_panel/pandel_dialog.h"
+#include "app/file_format/file_format_dialog.h"
+#include "app/list_views/room_list_view.h"
+#include "app/map_view/map_view.h"
+#include "app/shell/app_commands.h"
+#include "app/shell/doc_templates.h"
+#include "app/shell/tip_control_bar.h"
 #include "area/area_document.h"
-#include "area/library.h"
+#include "area/library/library.h"
 #include "framework/core/doc_template.h"
 #include "framework/core/profile.h"
 #include "framework/gui/commands.h"
@@ -28,7 +29,6 @@
 #include "framework/gui/frame/message_bar.h"
 #include "framework/gui/view_type_dialog.h"
 #include "framework/gui/window_styles.h"
-#include "resources/app/app_commands.h"
 #include "tests/app/shell_test_support.h"
 #include "tests/area/item_test_support.h"
 

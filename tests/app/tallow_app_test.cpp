@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/tallow_app.h"
-#include "area/library.h"
+#include "app/shell/app_commands.h"
+#include "app/shell/tallow_app.h"
+#include "area/library/library.h"
 #include "framework/core/profile.h"
 #include "framework/gui/application.h"
-#include "resources/app/app_commands.h"
 #include "tests/app/shell_test_support.h"
 
 namespace arvel::test {

@@ -8,16 +8,16 @@
 #include <QWidget>
 #include <string>
 
-#include "app/tip_control_bar.h"
-#include "app/tip_status_bar.h"
-#include "app/tool_tip.h"
-#include "app/tool_tip_font.h"
-#include "framework/gui/drawing/client_dc.h"
+#include "app/shell/app_commands.h"
+#include "app/shell/tip_control_bar.h"
+#include "app/shell/tip_status_bar.h"
+#include "app/tool_tip/tool_tip.h"
+#include "app/tool_tip/tool_tip_font.h"
 #include "framework/gui/commands.h"
-#include "framework/gui/testing/recording_dc.h"
+#include "framework/gui/drawing/client_dc.h"
 #include "framework/gui/string_table.h"
 #include "framework/gui/system_input.h"
-#include "resources/app/app_commands.h"
+#include "framework/gui/testing/recording_dc.h"
 #include "tests/app/shell_test_support.h"
 
 namespace arvel::test {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/version_info.h"
+#include "app/about/version_info.h"
 
 namespace arvel::test {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/doc_templates.h"
-#include "app/map_view.h"
-#include "app/pandel_dialog.h"
+#include "app/control_panel/pandel_dialog.h"
+#include "app/map_view/map_view.h"
+#include "app/shell/doc_templates.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/cp1252.h"
 #include "framework/gui/view_type_dialog.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "area/library.h"
+#include "area/library/library.h"
 #include "framework/core/profile.h"
 #include "tests/support/test_support.h"
 

@@ -11,7 +11,7 @@
 
 #include "area/area_app.h"
 #include "area/area_document.h"
-#include "area/room.h"
+#include "area/records/room.h"
 #include "framework/core/doc_manager.h"
 #include "framework/core/safe_file_out.h"
 #include "tests/support/test_support.h"

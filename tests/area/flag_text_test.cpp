@@ -1,5 +1,5 @@
 // The text form of flag sets.
-#include "area/flag_text.h"
+#include "area/records/flag_text.h"
 
 #include <gtest/gtest.h>
 

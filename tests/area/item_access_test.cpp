@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "area/change_notice.h"
+#include "area/items/change_notice.h"
 #include "framework/core/transfer_data.h"
 #include "framework/core/txowl.h"
 #include "tests/area/item_test_support.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "area/editor_registry.h"
+#include "area/items/editor_registry.h"
 #include "tests/area/item_test_support.h"
 
 namespace {

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "area/area_document.h"
-#include "area/change_notice.h"
-#include "area/help_data.h"
-#include "area/mob_reset.h"
-#include "area/mobile.h"
-#include "area/object.h"
-#include "area/room.h"
-#include "area/shop_data.h"
+#include "area/items/change_notice.h"
+#include "area/records/help_data.h"
+#include "area/records/mob_reset.h"
+#include "area/records/mobile.h"
+#include "area/records/object.h"
+#include "area/records/room.h"
+#include "area/records/shop_data.h"
 #include "framework/core/view.h"
 #include "tests/area/reader_test_support.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "area/obj_type_library.h"
+#include "area/library/obj_type_library.h"
 #include "tests/support/test_support.h"
 
 namespace {

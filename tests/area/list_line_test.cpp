@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "area/area_document.h"
-#include "area/exit.h"
-#include "area/help_data.h"
-#include "area/mob_prog_data.h"
-#include "area/mob_reset.h"
-#include "area/mobile.h"
-#include "area/object.h"
-#include "area/room.h"
-#include "area/shop_data.h"
+#include "area/records/exit.h"
+#include "area/records/help_data.h"
+#include "area/records/mob_prog_data.h"
+#include "area/records/mob_reset.h"
+#include "area/records/mobile.h"
+#include "area/records/object.h"
+#include "area/records/room.h"
+#include "area/records/shop_data.h"
 #include "tests/area/record_builders.h"
 
 using namespace std::string_literals;

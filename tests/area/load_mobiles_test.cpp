@@ -9,9 +9,9 @@
 
 #include "area/area_app.h"
 #include "area/area_document.h"
-#include "area/help_data.h"
-#include "area/mob_prog_data.h"
-#include "area/mobile.h"
+#include "area/records/help_data.h"
+#include "area/records/mob_prog_data.h"
+#include "area/records/mobile.h"
 #include "tests/area/reader_test_support.h"
 
 namespace {

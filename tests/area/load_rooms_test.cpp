@@ -8,7 +8,7 @@
 
 #include "area/area_app.h"
 #include "area/area_document.h"
-#include "area/room.h"
+#include "area/records/room.h"
 #include "tests/area/reader_test_support.h"
 
 namespace {

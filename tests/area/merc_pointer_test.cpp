@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "area/merc_pointer.h"
-#include "area/room.h"
-#include "area/shop_data.h"
+#include "area/records/merc_pointer.h"
+#include "area/records/room.h"
+#include "area/records/shop_data.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "area/area_app.h"
 #include "area/area_document.h"
-#include "area/mobile.h"
+#include "area/records/mobile.h"
 #include "tests/area/reader_test_support.h"
 
 namespace {

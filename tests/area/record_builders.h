@@ -8,11 +8,11 @@
 #include <string>
 
 #include "area/area_document.h"
-#include "area/mob_reset.h"
-#include "area/mobile.h"
-#include "area/object.h"
-#include "area/reset.h"
-#include "area/room.h"
+#include "area/records/mob_reset.h"
+#include "area/records/mobile.h"
+#include "area/records/object.h"
+#include "area/records/reset.h"
+#include "area/records/room.h"
 
 namespace arvel::test {
 

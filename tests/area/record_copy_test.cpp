@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "area/affect.h"
-#include "area/extra_descr.h"
-#include "area/help_data.h"
-#include "area/mob_prog_data.h"
-#include "area/mob_reset.h"
-#include "area/mobile.h"
-#include "area/object.h"
-#include "area/room.h"
-#include "area/shop_data.h"
+#include "area/records/affect.h"
+#include "area/records/extra_descr.h"
+#include "area/records/help_data.h"
+#include "area/records/mob_prog_data.h"
+#include "area/records/mob_reset.h"
+#include "area/records/mobile.h"
+#include "area/records/object.h"
+#include "area/records/room.h"
+#include "area/records/shop_data.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "area/small_list.h"
+#include "area/records/small_list.h"
 
 namespace {
 

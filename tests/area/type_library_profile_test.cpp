@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "area/flag_text.h"
-#include "area/obj_type_library.h"
+#include "area/library/obj_type_library.h"
+#include "area/records/flag_text.h"
 #include "framework/core/profile.h"
 #include "framework/core/transfer_data.h"
 #include "tests/support/test_support.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "area/obj_type_library.h"
+#include "area/library/obj_type_library.h"
 #include "framework/core/transfer_data.h"
 #include "tests/support/test_support.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "area/obj_type_library.h"
-#include "dialogs/cust_object_dialog.h"
+#include "area/library/obj_type_library.h"
+#include "dialogs/object/cust_object_dialog.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"
 

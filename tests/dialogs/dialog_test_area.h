@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "area/editor_registry.h"
-#include "area/mob_prog_data.h"
-#include "area/mobile.h"
+#include "area/items/editor_registry.h"
+#include "area/records/mob_prog_data.h"
+#include "area/records/mobile.h"
 #include "framework/core/services.h"
 #include "framework/gui/testing/scripted_dialogs.h"
 #include "tests/area/item_test_support.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "area/mobile.h"
-#include "area/record_kind.h"
+#include "area/records/mobile.h"
+#include "area/records/record_kind.h"
 #include "dialogs/editor_app.h"
-#include "dialogs/help_dialog.h"
-#include "dialogs/mob_dialog.h"
-#include "dialogs/mob_prog_dia.h"
-#include "dialogs/shop_dialog.h"
+#include "dialogs/help/help_dialog.h"
+#include "dialogs/mobile/mob_dialog.h"
+#include "dialogs/mobile/mob_prog_dia.h"
+#include "dialogs/shop/shop_dialog.h"
 #include "tests/dialogs/room_editor_test_support.h"
 
 namespace {

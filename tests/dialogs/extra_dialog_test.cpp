@@ -2,9 +2,9 @@
 // extra description on OK only, OK available only with keywords.
 #include <gtest/gtest.h>
 
-#include "area/extra_descr.h"
+#include "area/records/extra_descr.h"
 #include "dialogs/editor_app.h"
-#include "dialogs/extra_dialog.h"
+#include "dialogs/room/extra_dialog.h"
 #include "tests/dialogs/dialog_test_area.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "area/obj_type_library.h"
-#include "dialogs/flag_dialog.h"
+#include "area/library/obj_type_library.h"
+#include "dialogs/object/flag_dialog.h"
 #include "framework/gui/controls/list_box.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"

@@ -2,11 +2,11 @@
 // replaced, its level, keywords and text as typed, Cancel storing nothing.
 #include <gtest/gtest.h>
 
-#include "area/editor_registry.h"
-#include "area/help_data.h"
-#include "area/record_kind.h"
+#include "area/items/editor_registry.h"
+#include "area/records/help_data.h"
+#include "area/records/record_kind.h"
 #include "dialogs/editor_app.h"
-#include "dialogs/help_dialog.h"
+#include "dialogs/help/help_dialog.h"
 #include "tests/dialogs/dialog_test_area.h"
 
 namespace {

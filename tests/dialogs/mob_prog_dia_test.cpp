@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "area/mob_prog_data.h"
-#include "area/mobile.h"
-#include "dialogs/mob_prog_dia.h"
+#include "area/records/mob_prog_data.h"
+#include "area/records/mobile.h"
+#include "dialogs/mobile/mob_prog_dia.h"
 #include "tests/dialogs/dialog_test_area.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // browsing, new resets and the Merc 2.x face slot.
 #include <gtest/gtest.h>
 
-#include "area/mobile.h"
+#include "area/records/mobile.h"
 #include "dialogs/editor_app.h"
 #include "tests/dialogs/room_editor_test_support.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "area/affect.h"
-#include "area/extra_descr.h"
+#include "area/records/affect.h"
+#include "area/records/extra_descr.h"
 #include "dialogs/editor_app.h"
 #include "tests/dialogs/object_editor_test_area.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "area/flag_text.h"
+#include "area/records/flag_text.h"
 #include "framework/gui/input_dialog.h"
 #include "tests/dialogs/object_editor_test_area.h"
 

@@ -2,9 +2,9 @@
 // for OK, a double click and Cancel.
 #include <gtest/gtest.h>
 
-#include "area/object.h"
-#include "dialogs/apply_dialog.h"
-#include "dialogs/object_list_dialog.h"
+#include "area/records/object.h"
+#include "dialogs/pickers/apply_dialog.h"
+#include "dialogs/pickers/object_list_dialog.h"
 #include "tests/dialogs/dialog_test_area.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // mobile anew; the list stays as it was built.
 #include <gtest/gtest.h>
 
-#include "area/mob_reset.h"
-#include "dialogs/reset_room_dialog.h"
+#include "area/records/mob_reset.h"
+#include "dialogs/mobile/reset_room_dialog.h"
 #include "tests/dialogs/dialog_test_area.h"
 
 namespace {

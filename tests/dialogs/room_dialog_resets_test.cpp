@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "area/mobile.h"
+#include "area/records/mobile.h"
 #include "tests/dialogs/room_editor_test_support.h"
 
 namespace {

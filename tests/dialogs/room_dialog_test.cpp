@@ -3,7 +3,7 @@
 // rooms.
 #include <gtest/gtest.h>
 
-#include "area/extra_descr.h"
+#include "area/records/extra_descr.h"
 #include "dialogs/editor_app.h"
 #include "tests/dialogs/room_editor_test_support.h"
 

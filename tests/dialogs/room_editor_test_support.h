@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "area/editor_registry.h"
-#include "area/mob_reset.h"
-#include "area/object.h"
-#include "area/record_kind.h"
-#include "area/reset.h"
-#include "area/room.h"
-#include "dialogs/container_dialog.h"
-#include "dialogs/exit_dialog.h"
-#include "dialogs/mob_reset_dialog.h"
-#include "dialogs/room_dialog.h"
-#include "framework/gui/icon.h"
+#include "area/items/editor_registry.h"
+#include "area/records/mob_reset.h"
+#include "area/records/object.h"
+#include "area/records/record_kind.h"
+#include "area/records/reset.h"
+#include "area/records/room.h"
+#include "dialogs/mob_reset/mob_reset_dialog.h"
+#include "dialogs/room/container_dialog.h"
+#include "dialogs/room/exit_dialog.h"
+#include "dialogs/room/room_dialog.h"
 #include "framework/gui/controls/list_box.h"
+#include "framework/gui/icon.h"
 #include "tests/dialogs/dialog_test_area.h"
 
 namespace arvel::test {

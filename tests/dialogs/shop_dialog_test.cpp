@@ -2,11 +2,11 @@
 // keeper locked as the mobile editor does; what it shows and what OK stores.
 #include <gtest/gtest.h>
 
-#include "area/editor_registry.h"
-#include "area/mobile.h"
-#include "area/record_kind.h"
-#include "area/shop_data.h"
-#include "dialogs/shop_dialog.h"
+#include "area/items/editor_registry.h"
+#include "area/records/mobile.h"
+#include "area/records/record_kind.h"
+#include "area/records/shop_data.h"
+#include "dialogs/shop/shop_dialog.h"
 #include "tests/dialogs/dialog_test_area.h"
 
 namespace {

@@ -15,8 +15,8 @@
 
 #include "framework/core/profile.h"
 #include "framework/gui/cp1252.h"
-#include "framework/gui/testing/scripted_printer_system.h"
 #include "framework/gui/system_input.h"
+#include "framework/gui/testing/scripted_printer_system.h"
 #include "framework/gui/view_type_dialog.h"
 #include "tests/gui/test_frame.h"
 #include "tests/support/gui_test_support.h"

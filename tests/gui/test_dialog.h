@@ -10,14 +10,14 @@
 #include "framework/core/transfer_data.h"
 #include "framework/gui/controls/check_box.h"
 #include "framework/gui/controls/combo_box.h"
-#include "framework/gui/dialog.h"
-#include "framework/gui/dialog_template.h"
 #include "framework/gui/controls/edit.h"
 #include "framework/gui/controls/group_box.h"
-#include "framework/gui/icon.h"
 #include "framework/gui/controls/list_box.h"
 #include "framework/gui/controls/radio_button.h"
 #include "framework/gui/controls/static.h"
+#include "framework/gui/dialog.h"
+#include "framework/gui/dialog_template.h"
+#include "framework/gui/icon.h"
 
 namespace testdlg {
 

@@ -8,11 +8,11 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "framework/gui/drawing/client_dc.h"
 #include "framework/gui/cursor.h"
+#include "framework/gui/drawing/client_dc.h"
 #include "framework/gui/drawing/dc.h"
-#include "framework/gui/testing/recording_dc.h"
 #include "framework/gui/system_input.h"
+#include "framework/gui/testing/recording_dc.h"
 #include "framework/gui/window.h"
 #include "framework/gui/window_styles.h"
 

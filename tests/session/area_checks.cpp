@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "area/area_document.h"
-#include "area/flag_text.h"
-#include "area/help_data.h"
-#include "area/library.h"
-#include "area/mob_reset.h"
-#include "area/mobile.h"
-#include "area/object.h"
-#include "area/object_values.h"
-#include "area/room.h"
-#include "area/shop_data.h"
-#include "area/type_data.h"
+#include "area/library/library.h"
+#include "area/library/object_values.h"
+#include "area/library/type_data.h"
+#include "area/records/flag_text.h"
+#include "area/records/help_data.h"
+#include "area/records/mob_reset.h"
+#include "area/records/mobile.h"
+#include "area/records/object.h"
+#include "area/records/room.h"
+#include "area/records/shop_data.h"
 #include "framework/core/text.h"
 
 namespace arvel::session {

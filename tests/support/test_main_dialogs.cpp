@@ -1,5 +1,5 @@
 // Test entry for the record editors' tests: their resources registered.
-#include "resources/dialogs/dialog_resources.h"
+#include "dialogs/dialog_resources.h"
 #include "tests/support/qt_test_main.h"
 
 int main(int argc, char** argv) {

@@ -16,8 +16,8 @@
 #include <algorithm>
 
 #include "framework/gui/cp1252.h"
-#include "framework/gui/error_report.h"
 #include "framework/gui/drawing/font.h"
+#include "framework/gui/error_report.h"
 #include "framework/gui/icon.h"
 #include "framework/gui/window.h"
 

@@ -27,8 +27,8 @@
 #include "framework/gui/drawing/brush.h"
 #include "framework/gui/drawing/color.h"
 #include "framework/gui/drawing/gdi_defs.h"
-#include "framework/gui/geometry.h"
 #include "framework/gui/drawing/pen.h"
+#include "framework/gui/geometry.h"
 
 class TFont;
 

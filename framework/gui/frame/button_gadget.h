@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "framework/gui/drawing/bitmap.h"
 #include "framework/gui/command_enabler.h"
+#include "framework/gui/drawing/bitmap.h"
 #include "framework/gui/frame/gadget.h"
 
 class QTimer;

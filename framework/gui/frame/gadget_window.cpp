@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "framework/gui/drawing/dc.h"
-#include "framework/gui/frame/decorated_frame.h"
 #include "framework/gui/error_report.h"
+#include "framework/gui/frame/decorated_frame.h"
 #include "framework/gui/window_widget.h"
 
 namespace {

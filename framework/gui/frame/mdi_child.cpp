@@ -18,9 +18,9 @@
 #include "framework/gui/cp1252.h"
 #include "framework/gui/error_report.h"
 #include "framework/gui/frame/frame_widgets.h"
-#include "framework/gui/icon.h"
 #include "framework/gui/frame/mdi_client.h"
 #include "framework/gui/frame/mdi_doc_manager.h"
+#include "framework/gui/icon.h"
 #include "framework/gui/window_styles.h"
 
 namespace {

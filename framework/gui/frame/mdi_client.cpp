@@ -11,9 +11,9 @@
 
 #include "framework/core/view.h"
 #include "framework/gui/application.h"
-#include "framework/gui/drawing/gdi_defs.h"
 #include "framework/gui/command_enabler.h"
 #include "framework/gui/commands.h"
+#include "framework/gui/drawing/gdi_defs.h"
 #include "framework/gui/error_report.h"
 #include "framework/gui/frame/frame_widgets.h"
 #include "framework/gui/frame/frame_window.h"

@@ -1,0 +1,23 @@
+#include "area/library/object_values.h"
+
+#include <string_view>
+
+#include "area/library/library.h"
+#include "area/library/type_data.h"
+#include "area/records/flag_text.h"
+#include "area/records/object.h"
+#include "framework/core/text.h"
+
+int32_t ObjectValueNumber(const TLibrary* library, const TObject& object, int slot) {
+  const std::string& text = object.value[slot];
+  if (!library) return arvel::AtoL(text);
+  int32_t number = 0;
+  if (library->ListStr2Number(library->GetPromptText(object.strType, slot), text.c_str(), &number)) return number;
+  if (library->GetTypeInfo(object.strType, slot) == FLAG_TYPE) {
+    // Reading gives a negative value (bit 31 set) as a signed number, which
+    // is no flag text.
+    if (!text.empty() && text[0] == '-') return arvel::AtoL(text);
+    return Str2Flag(std::string_view(text));
+  }
+  return arvel::AtoL(text);
+}

@@ -1,0 +1,70 @@
+#include "area/records/room.h"
+
+#include "area/records/owned_list.h"
+#include "framework/core/text.h"
+
+using arvel::owned::AllEqual;
+using arvel::owned::CopyAll;
+using arvel::owned::DeleteAll;
+
+TRoom::TRoom(TAreaDocument* doc) : TVNumObj(doc) {}
+
+TRoom::TRoom(const TRoom& other) : TVNumObj(other) { TakeData(other); }
+
+TRoom& TRoom::operator=(const TRoom& other) {
+  if (this == &other) return *this;
+  TVNumObj::operator=(other);
+  TakeData(other);
+  return *this;
+}
+
+TRoom::~TRoom() { DeleteAll(extra_descr); }
+
+// Everything copying and assigning carry besides the vnum: the exits in use,
+// own copies of the extra descriptions, the same reset lines. textflags
+// stays the target's.
+void TRoom::TakeData(const TRoom& other) {
+  name = other.name;
+  description = other.description;
+  room_flags = other.room_flags;
+  sector_type = other.sector_type;
+  for (int dir = 0; dir < nDirections; ++dir) {
+    is_exit[dir] = other.is_exit[dir];
+    if (other.is_exit[dir]) exit[dir] = other.exit[dir];
+  }
+
+  TSmallList<TExtraDescr*> copies = CopyAll(other.extra_descr);
+  DeleteAll(extra_descr);
+  extra_descr = std::move(copies);
+
+  MobResets = other.MobResets;
+  ObjResets = other.ObjResets;
+  RandomDoor = other.RandomDoor;
+}
+
+bool TRoom::operator==(const TRoom& other) const {
+  if (name != other.name || description != other.description ||
+      room_flags != other.room_flags || sector_type != other.sector_type)
+    return false;
+  for (int dir = 0; dir < nDirections; ++dir) {
+    if (is_exit[dir] != other.is_exit[dir]) return false;
+    if (is_exit[dir] && !(exit[dir] == other.exit[dir])) return false;
+  }
+  return AllEqual(extra_descr, other.extra_descr);
+}
+
+void TRoom::GetName(char* buffer, int length) const {
+  PutLine(buffer, length, arvel::StrFormat("#%d: %s", vnum, name.c_str()));
+}
+
+void TRoom::RoomToText(std::string& text) const {
+  text += name;
+  text += "\r\n";
+  text += description;
+  text += "\r\n";
+  for (const TExtraDescr* ed : extra_descr) {
+    text += ed->description;
+    text += "\r\n";
+  }
+  text += "\r\n";
+}

@@ -1,0 +1,59 @@
+#include "dialogs/help/help_dialog.h"
+
+#include "area/area_document.h"
+#include "area/items/editor_registry.h"
+#include "area/reading/read_back.h"
+#include "dialogs/editor_app.h"
+#include "dialogs/field_text.h"
+#include "framework/core/text.h"
+#include "framework/gui/controls/edit.h"
+
+namespace {
+THelpDialogXfer THelpDialogData;
+}
+
+THelpDialog::THelpDialog(TWindow* parent, const THelpData* help, int index, TResId resource, TModule* module)
+    : TDialog(parent, resource, module), nIndex(index), WorkHelp(*help) {
+  HelpLevel = new TEdit(this, kHelpLevel, sizeof THelpDialogData.HelpLevel);
+  Keywords = new TEdit(this, kKeywords, sizeof THelpDialogData.Keywords);
+  HelpText = new TEdit(this, kHelpText, sizeof THelpDialogData.HelpText);
+  SetTransferBuffer(&THelpDialogData);
+  arvel::NumberToField(THelpDialogData.HelpLevel, WorkHelp.level);
+  arvel::ToField(THelpDialogData.Keywords, WorkHelp.keyword);
+  arvel::ToField(THelpDialogData.HelpText, WorkHelp.text);
+
+  OnCommand(kHelp, &THelpDialog::CmHelp);
+}
+
+THelpDialog::~THelpDialog() = default;
+
+void THelpDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  HelpText->SetWindowFont(TEditorApp::FixedFont());
+}
+
+void THelpDialog::CmOk() {
+  TransferData(tdGetData);
+  WorkHelp.level = arvel::Narrow16(arvel::AtoL(THelpDialogData.HelpLevel));
+  WorkHelp.keyword = arvel::FromField(THelpDialogData.Keywords, WorkHelp.keyword);
+  WorkHelp.text = arvel::FromField(THelpDialogData.HelpText, WorkHelp.text);
+  // In the file a keyword beginning with "$" ends the helps: every help
+  // after it would be lost.
+  std::string keyword = WorkHelp.keyword;
+  arvel::AsRead(keyword);
+  if (!keyword.empty() && keyword[0] == '$') {
+    MessageBox("The keywords of a help cannot begin with \"$\".", "ARVEL", MB_OK | MB_ICONSTOP);
+    return;
+  }
+  WorkHelp.AreaDoc->HelpSave(WorkHelp, nIndex);
+  TDialog::CmOk();
+}
+
+void THelpDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
+
+void RegisterHelpEditor() {
+  RegisterEditor(RecordKind::Helps, [](TAreaDocument&, int, int index, TMercObj* record) {
+    THelpDialog dialog(TEditorApp::EditorParent(), static_cast<THelpData*>(record), index);
+    return dialog.Execute();
+  });
+}
