@@ -1,65 +1,36 @@
 #include "area/area_document.h"
 
-#include "area/records/help_data.h"
-#include "area/records/mob_reset.h"
-#include "area/records/mobile.h"
-#include "area/records/object.h"
-#include "area/records/owned_list.h"
-#include "area/records/room.h"
-#include "area/records/shop_data.h"
-
-using arvel::owned::DeleteAll;
+#include "area/items/record_lists.h"
 
 const int16_t TAreaDocument::rev_dir[6] = {2, 3, 0, 1, 5, 4};
 
 TAreaDocument::TAreaDocument(TDocument* parent) : TFileDocument(parent) { SetReadLimit(kAreaFileLimit); }
 
-namespace {
-
-// Moves the entry at `index` out of `list`; null when outside.
-template <class Record>
-Record* TakeAt(std::vector<Record*>& list, int index) {
-  if (static_cast<unsigned>(index) >= list.size()) return nullptr;
-  Record* record = list[static_cast<size_t>(index)];
-  list.erase(list.begin() + index);
-  return record;
-}
-
-}  // namespace
-
+// List by list in this order; the mobile resets go with their 'M' lines.
 TAreaDocument::~TAreaDocument() {
+  using arvel::owned::DeleteAll;
   DeleteAll(TheHelps);
   DeleteAll(TheMobiles);
   DeleteAll(TheObjects);
   DeleteAll(TheRooms);
   DeleteAll(TheShops);
-  // The mobile resets go with their 'M' lines.
-  DeleteAll(TheResets);
   TheMobResets.clear();
+  DeleteAll(TheResets);
   RemovedRecords.clear();
 }
 
 TMercObj* TAreaDocument::TakeOutOfList(int nWhich, int index) {
-  TMercObj* record = nullptr;
-  switch (nWhich) {
-    case RecordKind::Mobiles:
-      record = TakeAt(TheMobiles, index);
-      MobileVnums.Invalidate();
-      break;
-    case RecordKind::Objects:
-      record = TakeAt(TheObjects, index);
-      ObjectVnums.Invalidate();
-      break;
-    case RecordKind::Rooms:
-      record = TakeAt(TheRooms, index);
-      RoomVnums.Invalidate();
-      break;
-    case RecordKind::Helps: record = TakeAt(TheHelps, index); break;
-    case RecordKind::Shops: record = TakeAt(TheShops, index); break;
-    case RecordKind::Resets: record = TakeAt(TheResets, index); break;
-    case RecordKind::MobResets: return TakeAt(TheMobResets, index);
-    default: return nullptr;
-  }
-  if (record) RemovedRecords.emplace_back(record);
+  auto taken = arvel::lists::VisitList<TMercObj*>(*this, nWhich, [index](auto& list) -> TMercObj* {
+    auto* record = arvel::lists::RecordAt(list, index);
+    if (record) list.erase(list.begin() + index);
+    return record;
+  });
+  TMercObj* record = taken.value_or(nullptr);
+  if (!record) return nullptr;
+  if (nWhich == RecordKind::Mobiles) MobileVnums.Invalidate();
+  if (nWhich == RecordKind::Objects) ObjectVnums.Invalidate();
+  if (nWhich == RecordKind::Rooms) RoomVnums.Invalidate();
+  // MobResets only refers: its record stays in TheResets.
+  if (nWhich != RecordKind::MobResets) RemovedRecords.emplace_back(record);
   return record;
 }

@@ -10,6 +10,7 @@
 
 #include "area/area_app.h"
 #include "area/items/vnum_index.h"
+#include "area/records/owned_list.h"
 #include "area/records/record_kind.h"
 #include "framework/core/byte_stream.h"
 #include "framework/core/file_document.h"
@@ -37,8 +38,8 @@ class TAreaDocument : public TFileDocument {
   ~TAreaDocument() override;
 
   // --- Contents ----------------------------------------------------------
-  // The lists own their records, except TheMobResets: each of its entries is
-  // also an 'M' line of TheResets. Each list is a record kind
+  // The TRecordLists own their records; TheMobResets only refers: each of its
+  // entries is also an 'M' line of TheResets. Each list is a record kind
   // (area/records/record_kind.h).
 
   std::string name;       // from the #AREA section
@@ -58,19 +59,19 @@ class TAreaDocument : public TFileDocument {
   int16_t nNextMobVNum = -1;
   int32_t nDefaultAction = 64;     // act flags of new mobiles
   int32_t nDefaultAffectedBy = 0;  // affected_by flags of new mobiles
-  std::vector<TMobile*> TheMobiles;
+  TRecordList<TMobile> TheMobiles;
 
   int16_t nNextObjVNum = -1;
-  std::vector<TObject*> TheObjects;
+  TRecordList<TObject> TheObjects;
 
   int16_t nNextRoomVNum = -1;
   int32_t nDefaultSectorType = 1;   // sector_type of new rooms
   int32_t nDefaultSectorFlags = 0;  // room_flags of new rooms
-  std::vector<TRoom*> TheRooms;
+  TRecordList<TRoom> TheRooms;
 
-  std::vector<THelpData*> TheHelps;
-  std::vector<TShopData*> TheShops;
-  std::vector<TReset*> TheResets;        // every reset line, file order
+  TRecordList<THelpData> TheHelps;
+  TRecordList<TShopData> TheShops;
+  TRecordList<TReset> TheResets;         // every reset line, file order
   std::vector<TMobReset*> TheMobResets;  // not owned: also in TheResets
 
   // The reverse of each direction (north 0, east 1, south 2, west 3, up 4,

@@ -5,29 +5,15 @@
 #include <vector>
 
 #include "area/area_document.h"
-#include "area/records/help_data.h"
-#include "area/records/mob_reset.h"
-#include "area/records/mobile.h"
-#include "area/records/object.h"
-#include "area/records/room.h"
-#include "area/records/shop_data.h"
+#include "area/items/record_lists.h"
 #include "framework/core/text.h"
 #include "framework/core/txowl.h"
 
+using arvel::lists::IndexIn;
+using arvel::lists::RecordAt;
+using arvel::lists::VisitList;
+
 namespace {
-
-// The record at `index`; null outside the list (a negative index included).
-template <class Record>
-Record* At(const std::vector<Record*>& list, int index) {
-  if (static_cast<unsigned>(index) >= list.size()) return nullptr;
-  return list[static_cast<size_t>(index)];
-}
-
-template <class Record>
-int IndexOf(const std::vector<Record*>& list, const void* record) {
-  auto found = std::find(list.begin(), list.end(), record);
-  return found == list.end() ? -1 : static_cast<int>(found - list.begin());
-}
 
 // The entry text of a filler: the record's list line.
 std::string LineOf(const TMercObj& record) {
@@ -58,34 +44,28 @@ int16_t NextFree(int16_t& counter, Taken taken) {
 }  // namespace
 
 const TMercObj* TAreaDocument::GetItem(int nWhich, int index, char* buffer, int length) {
-  const TMercObj* record = nullptr;
-  switch (nWhich) {
-    case RecordKind::Mobiles: record = At(TheMobiles, index); break;
-    case RecordKind::Objects: record = At(TheObjects, index); break;
-    case RecordKind::Rooms: record = At(TheRooms, index); break;
-    case RecordKind::Helps: record = At(TheHelps, index); break;
-    case RecordKind::Shops: record = At(TheShops, index); break;
-    case RecordKind::Resets: record = At(TheResets, index); break;
-    case RecordKind::MobResets: record = At(TheMobResets, index); break;
-    default: throw TXOwl("GetVNumIndex(): Bad nWhich");
-  }
+  auto found = VisitList<const TMercObj*>(*this, nWhich, [index](const auto& list) -> const TMercObj* {
+    return RecordAt(list, index);
+  });
+  if (!found) throw TXOwl("GetVNumIndex(): Bad nWhich");
+  const TMercObj* record = *found;
   if (record && buffer) record->GetName(buffer, length);
   return record;
 }
 
-TMobile* TAreaDocument::GetMobileFromIndex(int index) const { return At(TheMobiles, index); }
-TObject* TAreaDocument::GetObjectFromIndex(int index) const { return At(TheObjects, index); }
-TRoom* TAreaDocument::GetRoomFromIndex(int index) const { return At(TheRooms, index); }
-const TMobReset* TAreaDocument::GetMobResetFromIndex(int index) const { return At(TheMobResets, index); }
-TMobReset* TAreaDocument::GetMobReset(int index) const { return At(TheMobResets, index); }
+TMobile* TAreaDocument::GetMobileFromIndex(int index) const { return RecordAt(TheMobiles, index); }
+TObject* TAreaDocument::GetObjectFromIndex(int index) const { return RecordAt(TheObjects, index); }
+TRoom* TAreaDocument::GetRoomFromIndex(int index) const { return RecordAt(TheRooms, index); }
+const TMobReset* TAreaDocument::GetMobResetFromIndex(int index) const { return RecordAt(TheMobResets, index); }
+TMobReset* TAreaDocument::GetMobReset(int index) const { return RecordAt(TheMobResets, index); }
 
-int TAreaDocument::GetIndexFromRoom(const TRoom* room) const { return room ? IndexOf(TheRooms, room) : -1; }
+int TAreaDocument::GetIndexFromRoom(const TRoom* room) const { return room ? IndexIn(TheRooms, room) : -1; }
 
 int TAreaDocument::GetIndexFromMobReset(const TMobReset* reset) const {
-  return reset ? IndexOf(TheMobResets, reset) : -1;
+  return reset ? IndexIn(TheMobResets, reset) : -1;
 }
 
-int TAreaDocument::GetIndexFromReset(const TReset* reset) const { return reset ? IndexOf(TheResets, reset) : -1; }
+int TAreaDocument::GetIndexFromReset(const TReset* reset) const { return reset ? IndexIn(TheResets, reset) : -1; }
 
 int TAreaDocument::GetShopIndexFromMobileVNum(int16_t vnum) {
   if (!EnsureOpen()) return -1;

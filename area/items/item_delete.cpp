@@ -6,27 +6,15 @@
 
 #include "area/area_document.h"
 #include "area/items/list_changes.h"
-#include "area/records/mob_reset.h"
-#include "area/records/room.h"
+#include "area/items/record_lists.h"
 #include "framework/core/services.h"
 
+using arvel::lists::RecordAt;
 using arvel::lists::Send;
 using arvel::lists::TakeOutResetLine;
+using arvel::lists::VisitList;
 
 namespace {
-
-size_t CountOf(const TAreaDocument& doc, int nWhich) {
-  switch (nWhich) {
-    case RecordKind::Mobiles: return doc.TheMobiles.size();
-    case RecordKind::Objects: return doc.TheObjects.size();
-    case RecordKind::Rooms: return doc.TheRooms.size();
-    case RecordKind::Helps: return doc.TheHelps.size();
-    case RecordKind::Shops: return doc.TheShops.size();
-    case RecordKind::Resets: return doc.TheResets.size();
-    case RecordKind::MobResets: return doc.TheMobResets.size();
-    default: return 0;
-  }
-}
 
 // Every place besides TheResets that refers to a reset line lets go of it,
 // so nothing in the area names a line that is no longer in it.
@@ -53,62 +41,69 @@ void TakeOutEquipment(TAreaDocument& doc, const TMobReset& reset) {
   for (const TReset* line : reset.Inventory) TakeOutResetLine(doc, line);
 }
 
+// Whether the user lets the item go: only a room into which mobile resets
+// place mobiles asks.
+bool MayDelete(TAreaDocument&, TMercObj*) { return true; }
+
+bool MayDelete(TAreaDocument& doc, TRoom* room) {
+  int16_t vnum = room->vnum;
+  bool placed = std::any_of(doc.TheMobResets.begin(), doc.TheMobResets.end(),
+                            [vnum](const TMobReset* reset) { return reset->arg3 == vnum; });
+  return !placed ||
+         Services().MessageBox("Warning:  Editor will not automatically delete mobiles reset to this room.  Continue?",
+                               "ARVEL", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// What goes along with an item of each kind before it leaves its list.
+// `index` comes back as the item's index in its list then, or -1 when its
+// own notice was sent too.
+void TakeAlong(TAreaDocument&, TMercObj*, int&) {}
+
+void TakeAlong(TAreaDocument& doc, TRoom* room, int&) {
+  for (TRoom* other : doc.TheRooms)
+    for (int door = 0; door < TRoom::nDirections; ++door)
+      if (other->exit[door].vnum == room->vnum) other->is_exit[door] = 0;
+}
+
+void TakeAlong(TAreaDocument& doc, TReset* line, int& index) {
+  auto* reset = dynamic_cast<TMobReset*>(line);
+  // An 'M' line takes its mobile reset along: its equipment first.
+  if (reset) TakeOutEquipment(doc, *reset);
+  // Its room's MobResets among them.
+  ForgetResetLine(doc, line);
+  if (reset) {
+    int at = doc.GetIndexFromMobReset(reset);
+    if (at >= 0) {
+      doc.TakeOutOfList(RecordKind::MobResets, at);
+      Send(doc, vnAreaDelete, RecordKind::MobResets, at, reset);
+    }
+    // Equipment lines standing before it moved it up.
+    index = doc.GetIndexFromReset(reset);
+  }
+}
+
+void TakeAlong(TAreaDocument& doc, TMobReset* reset, int& index) {
+  TakeOutEquipment(doc, *reset);
+  // It leaves its room's MobResets (and whatever else names it).
+  ForgetResetLine(doc, reset);
+  TakeOutResetLine(doc, reset);
+  doc.TakeOutOfList(RecordKind::MobResets, index);
+  Send(doc, vnAreaDelete, RecordKind::MobResets, index, reset);
+  index = -1;
+}
+
 }  // namespace
 
 bool TAreaDocument::DeleteItem(int nWhich, int index) {
-  if (static_cast<unsigned>(index) >= CountOf(*this, nWhich)) return false;
-
-  switch (nWhich) {
-    case RecordKind::Rooms: {
-      TRoom* room = TheRooms[static_cast<size_t>(index)];
-      int16_t vnum = room->vnum;
-      bool placed = std::any_of(TheMobResets.begin(), TheMobResets.end(),
-                                [vnum](const TMobReset* reset) { return reset->arg3 == vnum; });
-      if (placed &&
-          Services().MessageBox(
-              "Warning:  Editor will not automatically delete mobiles reset to this room.  Continue?", "ARVEL",
-              MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-      SetDirty();
-      for (TRoom* other : TheRooms)
-        for (int door = 0; door < TRoom::nDirections; ++door)
-          if (other->exit[door].vnum == vnum) other->is_exit[door] = 0;
-      break;
-    }
-    case RecordKind::Resets: {
-      SetDirty();
-      TReset* line = TheResets[static_cast<size_t>(index)];
-      auto* reset = dynamic_cast<TMobReset*>(line);
-      // An 'M' line takes its mobile reset along: its equipment first.
-      if (reset) TakeOutEquipment(*this, *reset);
-      // Its room's MobResets among them.
-      ForgetResetLine(*this, line);
-      if (reset) {
-        int at = GetIndexFromMobReset(reset);
-        if (at >= 0) {
-          TakeOutOfList(RecordKind::MobResets, at);
-          Send(*this, vnAreaDelete, RecordKind::MobResets, at, reset);
-        }
-        // Equipment lines standing before it moved it up.
-        index = GetIndexFromReset(reset);
-      }
-      break;
-    }
-    case RecordKind::MobResets: {
-      SetDirty();
-      TMobReset* reset = TheMobResets[static_cast<size_t>(index)];
-      TakeOutEquipment(*this, *reset);
-      // It leaves its room's MobResets (and whatever else names it).
-      ForgetResetLine(*this, reset);
-      TakeOutResetLine(*this, reset);
-      TakeOutOfList(RecordKind::MobResets, index);
-      Send(*this, vnAreaDelete, RecordKind::MobResets, index, reset);
-      return true;
-    }
-    default:
-      SetDirty();
-      break;
-  }
+  auto going = VisitList<bool>(*this, nWhich, [&](auto& list) {
+    auto* record = RecordAt(list, index);
+    if (!record || !MayDelete(*this, record)) return false;
+    SetDirty();
+    TakeAlong(*this, record, index);
+    return true;
+  });
+  if (!going.value_or(false)) return false;
+  if (index < 0) return true;
   const TMercObj* removed = TakeOutOfList(nWhich, index);
   Send(*this, vnAreaDelete, nWhich, index, removed);
   return true;

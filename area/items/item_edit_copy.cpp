@@ -2,23 +2,44 @@
 // clipboard.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "area/area_document.h"
 #include "area/items/editor_registry.h"
-#include "area/records/help_data.h"
-#include "area/records/mob_reset.h"
-#include "area/records/mobile.h"
-#include "area/records/object.h"
-#include "area/records/room.h"
-#include "area/records/shop_data.h"
+#include "area/items/record_lists.h"
 #include "framework/core/services.h"
+
+using arvel::lists::RecordAt;
+using arvel::lists::VisitList;
 
 namespace {
 
+// A new record of each kind for its editor; reset lines have none.
+TMercObj* MakeNew(TAreaDocument& doc, const TRecordList<TMobile>&) { return doc.MakeNewMobile(); }
+TMercObj* MakeNew(TAreaDocument& doc, const TRecordList<TObject>&) { return doc.MakeNewObject(); }
+TMercObj* MakeNew(TAreaDocument& doc, const TRecordList<TRoom>&) { return doc.MakeNewRoom(); }
+TMercObj* MakeNew(TAreaDocument& doc, const TRecordList<THelpData>&) { return doc.MakeNewHelp(); }
+TMercObj* MakeNew(TAreaDocument& doc, const TRecordList<TShopData>&) { return doc.MakeNewShop(); }
+TMercObj* MakeNew(TAreaDocument&, const TRecordList<TReset>&) { return nullptr; }
+TMercObj* MakeNew(TAreaDocument& doc, const std::vector<TMobReset*>&) { return doc.MakeNewMobReset(); }
+
+// Writes a record's area-file text as the writer gives it; false for a help,
+// which copies nothing.
+void Write(TAreaDocument& doc, TMobile* mobile, TByteOutStream& os) { doc.WriteMobile(mobile, os); }
+void Write(TAreaDocument& doc, TObject* object, TByteOutStream& os) { doc.WriteObject(object, os); }
+void Write(TAreaDocument& doc, TRoom* room, TByteOutStream& os) { doc.WriteRoom(room, os); }
+void Write(TAreaDocument& doc, TShopData* shop, TByteOutStream& os) { doc.WriteShop(shop, os); }
+void Write(TAreaDocument& doc, TReset* line, TByteOutStream& os) { doc.WriteReset(line, os, 0); }
+void Write(TAreaDocument& doc, TMobReset* reset, TByteOutStream& os) { doc.WriteMobReset(reset, os); }
+
 template <class Record>
-Record* At(const std::vector<Record*>& list, int index) {
-  if (static_cast<unsigned>(index) >= list.size()) return nullptr;
-  return list[static_cast<size_t>(index)];
+bool WriteText(TAreaDocument& doc, Record* record, TByteOutStream& os) {
+  if constexpr (std::is_same_v<Record, THelpData>) {
+    return false;
+  } else {
+    Write(doc, record, os);
+    return true;
+  }
 }
 
 }  // namespace
@@ -34,16 +55,10 @@ void TAreaDocument::EditItem(int nWhich, int index) {
   bool isNew = index < 0;
   // The record the editor gets; a new one (except a room) is destroyed with
   // `made` when the editor is done.
-  TMercObj* record = nullptr;
   std::unique_ptr<TMercObj> made;
-  switch (nWhich) {
-    case RecordKind::Mobiles: record = isNew ? MakeNewMobile() : At(TheMobiles, index); break;
-    case RecordKind::Objects: record = isNew ? MakeNewObject() : At(TheObjects, index); break;
-    case RecordKind::Rooms: record = isNew ? MakeNewRoom() : At(TheRooms, index); break;
-    case RecordKind::Helps: record = isNew ? MakeNewHelp() : At(TheHelps, index); break;
-    case RecordKind::Shops: record = isNew ? MakeNewShop() : At(TheShops, index); break;
-    case RecordKind::MobResets: record = isNew ? MakeNewMobReset() : At(TheMobResets, index); break;
-  }
+  TMercObj* record = VisitList<TMercObj*>(*this, nWhich, [&](auto& list) -> TMercObj* {
+    return isNew ? MakeNew(*this, list) : RecordAt(list, index);
+  }).value_or(nullptr);
   if (!record) return;
   if (isNew) {
     index = -1;
@@ -70,35 +85,12 @@ void TAreaDocument::EditItem(int nWhich, int index) {
 bool TAreaDocument::CopyItem(int nWhich, int index) {
   if (index < 0) return false;
   TStringOutStream os;
-  switch (nWhich) {
-    case RecordKind::Mobiles:
-      if (TMobile* mobile = At(TheMobiles, index)) WriteMobile(mobile, os);
-      else return false;
-      break;
-    case RecordKind::Objects:
-      if (TObject* object = At(TheObjects, index)) WriteObject(object, os);
-      else return false;
-      break;
-    case RecordKind::Rooms:
-      if (TRoom* room = At(TheRooms, index)) WriteRoom(room, os);
-      else return false;
-      break;
-    case RecordKind::Shops:
-      if (TShopData* shop = At(TheShops, index)) WriteShop(shop, os);
-      else return false;
-      break;
-    case RecordKind::Resets:
-      if (TReset* line = At(TheResets, index)) WriteReset(line, os, 0);
-      else return false;
-      break;
-    case RecordKind::MobResets:
-      if (TMobReset* reset = At(TheMobResets, index)) WriteMobReset(reset, os);
-      else return false;
-      break;
-    default:
-      // Helps copy nothing: the clipboard keeps what it has.
-      return false;
-  }
+  // Helps copy nothing: the clipboard keeps what it has.
+  bool written = VisitList<bool>(*this, nWhich, [&](auto& list) {
+    auto* record = RecordAt(list, index);
+    return record && WriteText(*this, record, os);
+  }).value_or(false);
+  if (!written) return false;
   std::string text = os.str().substr(0, kClipboardLength);
   bool placed = Services().SetClipboardText(text);
   // An equipment line writes nothing at the top level: the clipboard then

@@ -3,19 +3,29 @@
 #include "area/records/owned_list.h"
 
 using arvel::owned::AllEqual;
-using arvel::owned::CopyAll;
+
+namespace {
+
+// Fresh copies of the lines, for whoever made the copy of the mobile reset.
+TRefList<TReset> CopiesOf(const TRefList<TReset>& lines) {
+  TRefList<TReset> copies;
+  arvel::owned::AppendCopies(copies, lines);
+  return copies;
+}
+
+}  // namespace
 
 TMobReset::TMobReset(TAreaDocument* doc) : TReset(doc) { command = 'M'; }
 
 TMobReset::TMobReset(const TMobReset& other)
-    : TReset(other), Wields(CopyAll(other.Wields)), Inventory(CopyAll(other.Inventory)) {}
+    : TReset(other), Wields(CopiesOf(other.Wields)), Inventory(CopiesOf(other.Inventory)) {}
 
 TMobReset& TMobReset::operator=(const TMobReset& other) {
   if (this == &other) return *this;
   TReset::operator=(other);
   // The lines held so far stay where they belong (the document's reset list).
-  Wields = CopyAll(other.Wields);
-  Inventory = CopyAll(other.Inventory);
+  Wields = CopiesOf(other.Wields);
+  Inventory = CopiesOf(other.Inventory);
   return *this;
 }
 

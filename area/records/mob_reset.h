@@ -2,9 +2,8 @@
 // The object is itself the 'M' line in the document's reset list.
 #pragma once
 
-
+#include "area/records/owned_list.h"
 #include "area/records/reset.h"
-#include "area/records/small_list.h"
 
 class TMobReset : public TReset {
  public:
@@ -19,6 +18,6 @@ class TMobReset : public TReset {
   ~TMobReset() override = default;
   bool operator==(const TMobReset& other) const;
 
-  TSmallList<TReset*> Wields;     // the 'E' lines, in order
-  TSmallList<TReset*> Inventory;  // the 'G', 'C' and 'F' lines, in order
+  TRefList<TReset> Wields;     // the 'E' lines, in order
+  TRefList<TReset> Inventory;  // the 'G', 'C' and 'F' lines, in order
 };

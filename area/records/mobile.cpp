@@ -1,10 +1,6 @@
 #include "area/records/mobile.h"
 
-#include "area/records/owned_list.h"
 #include "framework/core/text.h"
-
-using arvel::owned::CopyAll;
-using arvel::owned::DeleteAll;
 
 TMobile::TMobile(const TMobile& other) : TVNumObj(other) { TakeData(other); }
 
@@ -15,13 +11,11 @@ TMobile& TMobile::operator=(const TMobile& other) {
   return *this;
 }
 
-TMobile::~TMobile() { DeleteAll(mobprogs); }
+TMobile::~TMobile() = default;
 
 // Every data field but pShop, and own copies of the MOBprograms.
 void TMobile::TakeData(const TMobile& other) {
-  TSmallList<TMobProgData*> programs = CopyAll(other.mobprogs);
-  DeleteAll(mobprogs);
-  mobprogs = std::move(programs);
+  mobprogs = other.mobprogs;
 
   complex_mob = other.complex_mob;
   spell_level = other.spell_level;

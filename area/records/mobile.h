@@ -6,7 +6,7 @@
 
 #include "area/records/merc_pointer.h"
 #include "area/records/mob_prog_data.h"
-#include "area/records/small_list.h"
+#include "area/records/owned_list.h"
 #include "area/records/vnum_obj.h"
 
 class TShopData;
@@ -50,7 +50,7 @@ class TMobile : public TVNumObj {
   int32_t damsizedice = 0;
   int32_t damplus = 0;
   int32_t gold = 0;
-  TSmallList<TMobProgData*> mobprogs;  // owned, in the order read
+  TOwnedList<TMobProgData> mobprogs;  // in the order read
 
  private:
   void TakeData(const TMobile& other);

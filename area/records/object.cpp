@@ -1,11 +1,6 @@
 #include "area/records/object.h"
 
-#include "area/records/owned_list.h"
 #include "framework/core/text.h"
-
-using arvel::owned::AllEqual;
-using arvel::owned::CopyAll;
-using arvel::owned::DeleteAll;
 
 TObject::TObject(const TObject& other) : TVNumObj(other) { TakeData(other); }
 
@@ -16,22 +11,12 @@ TObject& TObject::operator=(const TObject& other) {
   return *this;
 }
 
-TObject::~TObject() {
-  DeleteAll(extra_descr);
-  DeleteAll(affected);
-}
+TObject::~TObject() = default;
 
 void TObject::TakeData(const TObject& other) {
-  TSmallList<TExtraDescr*> descriptions = CopyAll(other.extra_descr);
-  TSmallList<TAffect*> applies;
-  try {
-    applies = CopyAll(other.affected);
-  } catch (...) {
-    DeleteAll(descriptions);
-    throw;
-  }
-  DeleteAll(extra_descr);
-  DeleteAll(affected);
+  // Both copies first: a copy that throws leaves the object as it was.
+  TOwnedList<TExtraDescr> descriptions = other.extra_descr;
+  TOwnedList<TAffect> applies = other.affected;
   extra_descr = std::move(descriptions);
   affected = std::move(applies);
 
@@ -56,7 +41,7 @@ bool TObject::operator==(const TObject& other) const {
     return false;
   for (int i = 0; i < 5; ++i)
     if (value[i] != other.value[i]) return false;
-  return AllEqual(extra_descr, other.extra_descr) && AllEqual(affected, other.affected);
+  return extra_descr == other.extra_descr && affected == other.affected;
 }
 
 void TObject::GetName(char* buffer, int length) const {

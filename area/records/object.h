@@ -6,7 +6,7 @@
 
 #include "area/records/affect.h"
 #include "area/records/extra_descr.h"
-#include "area/records/small_list.h"
+#include "area/records/owned_list.h"
 #include "area/records/vnum_obj.h"
 
 class TObject : public TVNumObj {
@@ -24,8 +24,8 @@ class TObject : public TVNumObj {
   // descriptions.
   void ObjToText(std::string& text) const;
 
-  TSmallList<TExtraDescr*> extra_descr;  // owned, file order
-  TSmallList<TAffect*> affected;         // owned, file order
+  TOwnedList<TExtraDescr> extra_descr;  // file order
+  TOwnedList<TAffect> affected;         // file order
   std::string name;                       // namelist
   std::string short_descr;
   std::string description;  // the line seen when it lies in a room

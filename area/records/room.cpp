@@ -1,11 +1,6 @@
 #include "area/records/room.h"
 
-#include "area/records/owned_list.h"
 #include "framework/core/text.h"
-
-using arvel::owned::AllEqual;
-using arvel::owned::CopyAll;
-using arvel::owned::DeleteAll;
 
 TRoom::TRoom(TAreaDocument* doc) : TVNumObj(doc) {}
 
@@ -18,7 +13,7 @@ TRoom& TRoom::operator=(const TRoom& other) {
   return *this;
 }
 
-TRoom::~TRoom() { DeleteAll(extra_descr); }
+TRoom::~TRoom() = default;
 
 // Everything copying and assigning carry besides the vnum: the exits in use,
 // own copies of the extra descriptions, the same reset lines. textflags
@@ -33,9 +28,7 @@ void TRoom::TakeData(const TRoom& other) {
     if (other.is_exit[dir]) exit[dir] = other.exit[dir];
   }
 
-  TSmallList<TExtraDescr*> copies = CopyAll(other.extra_descr);
-  DeleteAll(extra_descr);
-  extra_descr = std::move(copies);
+  extra_descr = other.extra_descr;
 
   MobResets = other.MobResets;
   ObjResets = other.ObjResets;
@@ -50,7 +43,7 @@ bool TRoom::operator==(const TRoom& other) const {
     if (is_exit[dir] != other.is_exit[dir]) return false;
     if (is_exit[dir] && !(exit[dir] == other.exit[dir])) return false;
   }
-  return AllEqual(extra_descr, other.extra_descr);
+  return extra_descr == other.extra_descr;
 }
 
 void TRoom::GetName(char* buffer, int length) const {

@@ -6,7 +6,7 @@
 
 #include "area/records/exit.h"
 #include "area/records/extra_descr.h"
-#include "area/records/small_list.h"
+#include "area/records/owned_list.h"
 #include "area/records/vnum_obj.h"
 
 class TReset;
@@ -32,7 +32,7 @@ class TRoom : public TVNumObj {
   // Appends the room's plain text: name, description, extra descriptions.
   void RoomToText(std::string& text) const;
 
-  TSmallList<TExtraDescr*> extra_descr;  // owned, file order
+  TOwnedList<TExtraDescr> extra_descr;  // file order
   TExit exit[nDirections];
   int32_t is_exit[nDirections] = {};  // nonzero: that exit is in use
   std::string name;
@@ -40,9 +40,9 @@ class TRoom : public TVNumObj {
   int32_t room_flags = 0;
   int32_t sector_type = 0;
   std::string textflags;               // the 'T' lines as read
-  TSmallList<TMobReset*> MobResets;   // not owned
-  TSmallList<TReset*> ObjResets;      // not owned ('O' lines)
-  TReset* RandomDoor = nullptr;        // not owned ('R' line)
+  TRefList<TMobReset> MobResets;
+  TRefList<TReset> ObjResets;     // its 'O' lines
+  TReset* RandomDoor = nullptr;    // its 'R' line; not owned
 
  private:
   void TakeData(const TRoom& other);

@@ -99,13 +99,15 @@ TEST_F(DeathLog, DestructorFreesEachListInOrderAndMobileResetsOnce) {
 TEST_F(DeathLog, RemovedRecordsStayAliveUntilTheDocumentGoes) {
   {
     TAreaDocument doc;
-    doc.TheMobiles = {new Noted<TMobile>(&doc, "mobile 1"), new Noted<TMobile>(&doc, "mobile 2")};
+    doc.TheMobiles.push_back(new Noted<TMobile>(&doc, "mobile 1"));
+    doc.TheMobiles.push_back(new Noted<TMobile>(&doc, "mobile 2"));
     doc.TheObjects.push_back(new Noted<TObject>(&doc, "object"));
     doc.TheRooms.push_back(new Noted<TRoom>(&doc, "room"));
     doc.TheHelps.push_back(new Noted<THelpData>(&doc, "help"));
     doc.TheShops.push_back(new Noted<TShopData>(&doc, "shop"));
     auto* mobReset = new Noted<TMobReset>(&doc, "M line");
-    doc.TheResets = {new Noted<TReset>(&doc, "comment"), mobReset};
+    doc.TheResets.push_back(new Noted<TReset>(&doc, "comment"));
+    doc.TheResets.push_back(mobReset);
     doc.TheMobResets.push_back(mobReset);
 
     struct Case {
