@@ -167,7 +167,7 @@ class TAreaDocument : public TFileDocument {
   // take its place. True on success or when nothing had to be written. On
   // any failure: "Document write error.", false, the document stays changed
   // and the file and its old backup stay as they were.
-  bool Commit(bool force = false) override;
+  [[nodiscard]] bool Commit(bool force = false) override;
   // The framework's close; says so when the document is still changed.
   bool Close() override;
   // The document manager's save question for this document.
@@ -367,7 +367,7 @@ class TAreaDocument : public TFileDocument {
   //   MobResets: its equipment lines, then its 'M' line, leave TheResets,
   //      each with a delete notice of kind Resets; it leaves its room's
   //      MobResets.
-  bool DeleteItem(int nWhich, int index);
+  [[nodiscard]] bool DeleteItem(int nWhich, int index);
   // Opens the registered editor of the kind (area/items/editor_registry.h) on the
   // record at `index`, or on a new record for a negative index, modally;
   // reset lines say "Sorry, Reset editing is not ready." The new record is
@@ -380,7 +380,7 @@ class TAreaDocument : public TFileDocument {
   // an index outside the list, a help (the clipboard keeps what it had), an
   // equipment line (an empty text, as the writer skips it at the top level)
   // or a clipboard that refused the text.
-  bool CopyItem(int nWhich, int index);
+  [[nodiscard]] bool CopyItem(int nWhich, int index);
   static constexpr size_t kClipboardLength = 32766;
 
   // --- Renumbering (renumber.cpp) --------------------------------------------
@@ -391,7 +391,7 @@ class TAreaDocument : public TFileDocument {
   // marks the document changed and sends vnRevert with no item. A start
   // below 1, or one whose range would pass 32767, is refused with a message
   // and changes nothing (false).
-  bool Renumber(int16_t start);
+  [[nodiscard]] bool Renumber(int16_t start);
 
  protected:
   // The MOBprogram file an area file names, opened for reading: resolved

@@ -237,19 +237,19 @@ const std::vector<Operation>& Operations() {
       {"deletes of mobiles (every view)", kAll,
        [](TAreaDocument& doc) {
          for (int i = 0; i < kOneByOne; ++i)
-           doc.DeleteItem(RecordKind::Mobiles, static_cast<int>(doc.TheMobiles.size() / 2));
+           (void)doc.DeleteItem(RecordKind::Mobiles, static_cast<int>(doc.TheMobiles.size() / 2));
          return kOneByOne;
        }},
       {"deletes of objects (every view)", kAll,
        [](TAreaDocument& doc) {
          for (int i = 0; i < kOneByOne; ++i)
-           doc.DeleteItem(RecordKind::Objects, static_cast<int>(doc.TheObjects.size() / 2));
+           (void)doc.DeleteItem(RecordKind::Objects, static_cast<int>(doc.TheObjects.size() / 2));
          return kOneByOne;
        }},
       {"deletes of rooms (every view)", kAll,
        [](TAreaDocument& doc) {
          for (int i = 0; i < kOneByOne; ++i)
-           doc.DeleteItem(RecordKind::Rooms, static_cast<int>(doc.TheRooms.size() / 2));
+           (void)doc.DeleteItem(RecordKind::Rooms, static_cast<int>(doc.TheRooms.size() / 2));
          return kOneByOne;
        }},
   };

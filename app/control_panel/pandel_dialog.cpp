@@ -86,7 +86,7 @@ void TPandelDialog::CmRenumber() {
   }
   // The document refuses, with its own message, a start whose range of new
   // vnums would pass 32767; its revert notice reloads every view.
-  AreaDoc->Renumber(static_cast<int16_t>(start));
+  (void)AreaDoc->Renumber(static_cast<int16_t>(start));
 }
 
 void TPandelDialog::ChangeLevels(int direction) {

@@ -98,20 +98,22 @@ void TAreaListView::CmEditAdd() { AreaDoc->EditItem(nWhich, -1); }
 void TAreaListView::CmEditDelete() {
   int index = GetSelIndex();
   if (index < 0) return;
-  AreaDoc->DeleteItem(nWhich, index);
+  // A room the user keeps (No to the question) is all a refusal can be here.
+  (void)AreaDoc->DeleteItem(nWhich, index);
 }
 
 void TAreaListView::CmEditCopy() {
   int index = GetSelIndex();
   if (index < 0) return;
-  AreaDoc->CopyItem(nWhich, index);
+  // A help copies nothing: the clipboard keeps what it had.
+  (void)AreaDoc->CopyItem(nWhich, index);
 }
 
 void TAreaListView::CmEditCut() {
   int index = GetSelIndex();
   if (index < 0) return;
   // A record whose text did not reach the clipboard stays: cutting it would lose it.
-  if (AreaDoc->CopyItem(nWhich, index)) AreaDoc->DeleteItem(nWhich, index);
+  if (AreaDoc->CopyItem(nWhich, index)) (void)AreaDoc->DeleteItem(nWhich, index);
 }
 
 void TAreaListView::CmEditFind() {

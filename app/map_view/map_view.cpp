@@ -263,7 +263,8 @@ void TMapView::CmEditCopy() {
     Beep();
     return;
   }
-  AreaDoc->CopyItem(RecordKind::Rooms, index);
+  // A clipboard that refuses the text keeps what it had; nothing else to do.
+  (void)AreaDoc->CopyItem(RecordKind::Rooms, index);
 }
 
 void TMapView::CmListChanged() {

@@ -65,6 +65,7 @@ void TContainerDialog::CmDelItem() {
   if (MessageBox(arvel::StrFormat("Delete %s?  Are you sure?", text.c_str()), "ARVEL", MB_YESNO | MB_ICONQUESTION) !=
       IDYES)
     return;
-  if (found) AreaDoc->DeleteItem(RecordKind::Resets, AreaDoc->GetIndexFromReset(found));
+  // A line no longer in the area has nothing left to delete.
+  if (found) (void)AreaDoc->DeleteItem(RecordKind::Resets, AreaDoc->GetIndexFromReset(found));
   arvel::dialogs::DeleteListLine(*Contents, sel);
 }

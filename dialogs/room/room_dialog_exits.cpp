@@ -283,7 +283,7 @@ void TRoomDialog::SaveDoorResets() {
         TReset* line = AreaDoc->SaveReset(copy, index);
         if (!work.InitialPosition) work.InitialPosition = line;
       } else {
-        AreaDoc->DeleteItem(RecordKind::Resets, index);
+        (void)AreaDoc->DeleteItem(RecordKind::Resets, index);  // the line, when it is still there
         work.InitialPosition = nullptr;
       }
     } else if (wants) {

@@ -94,7 +94,7 @@ void TRoomDialog::CmDelMobReset() {
     Beep();
     return;
   }
-  AreaDoc->DeleteItem(RecordKind::MobResets, index);
+  (void)AreaDoc->DeleteItem(RecordKind::MobResets, index);  // found just above
   if (nIndex == -1) erase(TheActualRoom->MobResets, reset);  // no stored room lists it
   if (static_cast<size_t>(sel) < WorkRoom.MobResets.size()) WorkRoom.MobResets.erase(WorkRoom.MobResets.begin() + sel);
   arvel::dialogs::DeleteListLine(*MobList, sel);
@@ -126,13 +126,14 @@ void TRoomDialog::CmDelObjReset() {
   }
   if (MessageBox(arvel::StrFormat("Delete %s?  Are you sure?", RecordLine(*object).c_str()), "ARVEL",
                  MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    if (found) AreaDoc->DeleteItem(RecordKind::Resets, AreaDoc->GetIndexFromReset(found));
+    if (found) (void)AreaDoc->DeleteItem(RecordKind::Resets, AreaDoc->GetIndexFromReset(found));
     if (static_cast<size_t>(sel) < WorkRoom.ObjResets.size()) WorkRoom.ObjResets.erase(WorkRoom.ObjResets.begin() + sel);
     arvel::dialogs::DeleteListLine(*ObjList, sel);
     // A container's contents go with it.
     if (object->item_type == kContainerType && found) {
+      // A line that does not go would be found again forever.
       while (TReset* content = FindContent(*AreaDoc, v))
-        AreaDoc->DeleteItem(RecordKind::Resets, AreaDoc->GetIndexFromReset(content));
+        if (!AreaDoc->DeleteItem(RecordKind::Resets, AreaDoc->GetIndexFromReset(content))) break;
     }
   }
   CmIsContainer();
@@ -188,12 +189,12 @@ void TRoomDialog::DeleteResetsOfNewRoom() {
   for (;;) {
     auto at = std::find_if(AreaDoc->TheMobResets.begin(), AreaDoc->TheMobResets.end(), added);
     if (at == AreaDoc->TheMobResets.end()) break;
-    AreaDoc->DeleteItem(RecordKind::MobResets, static_cast<int>(at - AreaDoc->TheMobResets.begin()));
+    if (!AreaDoc->DeleteItem(RecordKind::MobResets, static_cast<int>(at - AreaDoc->TheMobResets.begin()))) break;
   }
   for (;;) {
     auto at = std::find_if(AreaDoc->TheResets.begin(), AreaDoc->TheResets.end(), added);
     if (at == AreaDoc->TheResets.end()) break;
-    AreaDoc->DeleteItem(RecordKind::Resets, static_cast<int>(at - AreaDoc->TheResets.begin()));
+    if (!AreaDoc->DeleteItem(RecordKind::Resets, static_cast<int>(at - AreaDoc->TheResets.begin()))) break;
   }
   ResetsBeforeNewRoom.reset();
 }

@@ -41,7 +41,7 @@ class TDocument {
 
   virtual bool Open(int mode, const char* path = nullptr) { return true; }
   virtual bool Close() { return true; }
-  virtual bool Commit(bool force = false);
+  [[nodiscard]] virtual bool Commit(bool force = false);
   virtual bool Revert(bool clear = false);
   virtual bool IsOpen() { return true; }
   // Whether the document may close: the document manager's save question.

@@ -438,7 +438,7 @@ TEST_F(ListViewTest, DeletingAMobileMovesItsListsSelectionAndReloadsTheListsThat
   all[RecordKind::Resets]->SetSelIndex(kMerchantKey);
   all[RecordKind::MobResets]->SetSelIndex(1);
   all[RecordKind::Mobiles]->SetSelIndex(0);
-  doc->DeleteItem(RecordKind::Mobiles, 0);
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Mobiles, 0));
   for (int k : kEveryKind) EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k)) << k;
   EXPECT_EQ(all[RecordKind::Mobiles]->GetSelIndex(), 0) << "the neighbour took the deleted line's place";
   EXPECT_EQ(all[RecordKind::Shops]->GetSelIndex(), 0);
@@ -453,13 +453,13 @@ TEST_F(ListViewTest, DeletingTheLastLineSelectsTheLineBeforeIt) {
   TAreaListView& rooms = View(RecordKind::Rooms);
   rooms.SetSelIndex(2);
   area.services.AnswerBox(IDYES);
-  doc->DeleteItem(RecordKind::Rooms, 2);
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Rooms, 2));
   EXPECT_EQ(Lines(rooms), DocLines(*doc, RecordKind::Rooms));
   EXPECT_EQ(rooms.GetSelIndex(), 1);
   // A line deleted elsewhere than at the selection: the selection moves on by one.
   TAreaListView& objects = View(RecordKind::Objects);
   objects.SetSelIndex(0);
-  doc->DeleteItem(RecordKind::Objects, 3);
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Objects, 3));
   EXPECT_EQ(Lines(objects), DocLines(*doc, RecordKind::Objects));
   EXPECT_EQ(objects.GetSelIndex(), 1);
 }
@@ -472,7 +472,7 @@ TEST_F(ListViewTest, DeletingTheSelectedLineSelectsOneOfItsNeighbours) {
     Load(fourHelps);
     TAreaListView& helps = View(RecordKind::Helps);
     helps.SetSelIndex(selected);
-    doc->DeleteItem(RecordKind::Helps, selected);
+    ASSERT_TRUE(doc->DeleteItem(RecordKind::Helps, selected));
     ASSERT_EQ(helps.GetCount(), 3);
     std::string now = helps.GetSelString();
     bool neighbour = (selected > 0 && now == names[static_cast<size_t>(selected - 1)]) ||
@@ -509,7 +509,7 @@ TEST_F(ListViewTest, DeletingAMobileResetReloadsTheResetListsAndTheShopsOnly) {
   all[RecordKind::MobResets]->SetSelIndex(1);
   all[RecordKind::Resets]->SetSelIndex(2);
 
-  doc->DeleteItem(RecordKind::MobResets, 0);
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::MobResets, 0));
   for (int k : kept) {
     EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), before[static_cast<size_t>(k)]) << k;
     EXPECT_EQ(all[static_cast<size_t>(k)]->GetSelIndex(), 1) << k;
@@ -533,12 +533,12 @@ TEST_F(ListViewTest, AReloadOnADeleteKeepsTheTopLineInView) {
   resets.SetTopIndex(30);
   resets.SetSelIndex(35);
   ASSERT_EQ(resets.GetTopIndex(), 30);
-  doc->DeleteItem(RecordKind::Helps, 0);
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Helps, 0));
   EXPECT_EQ(resets.GetSelIndex(), 35);
   EXPECT_EQ(resets.GetTopIndex(), 30);
   // With nothing selected, nothing is selected after the reload either.
   resets.SetSelIndex(-1);
-  doc->DeleteItem(RecordKind::Helps, 0);
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Helps, 0));
   EXPECT_EQ(resets.GetSelIndex(), -1);
 }
 
@@ -570,7 +570,7 @@ TEST_F(ListViewTest, ANoticeChangesOnlyTheLineItNamesWhateverTheListsLength) {
       << "only the new line is new";
   // A delete refreshes the lists that name other records in place: their
   // lines read as a reload gives them, without being built again.
-  doc->DeleteItem(RecordKind::Mobiles, 0);
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Mobiles, 0));
   for (int k : kEveryKind) {
     SCOPED_TRACE(k);
     EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k));

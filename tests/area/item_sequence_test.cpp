@@ -89,7 +89,7 @@ class ItemSequence : public ItemArea {
               break;
             }
         }
-        doc->DeleteItem(kind, index);
+        (void)doc->DeleteItem(kind, index);
         break;
       }
       case 7: {
@@ -141,7 +141,7 @@ class ItemSequence : public ItemArea {
                                                      : std::uniform_int_distribution<int>(-10, 32767)(rng));
         size_t most = std::max({doc->TheRooms.size(), doc->TheMobiles.size(), doc->TheObjects.size()});
         if (start < 1 || (most && start + static_cast<int>(most) - 1 > 32767)) area.services.AnswerBox(IDOK);
-        doc->Renumber(start);
+        (void)doc->Renumber(start);
         break;
       }
       case 11: {

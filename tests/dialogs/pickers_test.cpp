@@ -109,7 +109,7 @@ TEST_F(Pickers, TheObjectPickerListsTheAreasObjectsAndReturnsTheChosenVnum) {
 TEST_F(Pickers, TheObjectPickerOfAnAreaWithoutObjectsIsEmpty) {
   for (TObject* object : std::vector<TObject*>(doc->TheObjects)) {
     (void)object;
-    doc->DeleteItem(RecordKind::Objects, 0);
+    ASSERT_TRUE(doc->DeleteItem(RecordKind::Objects, 0));
   }
   int32_t vnum = 3010;
   EXPECT_EQ(RunObjects(vnum, [](TDialogUser& user) {

@@ -129,7 +129,7 @@ TEST_F(ResetRoomDialog, AMobileResetNowhereGivesAnEmptyListWhereEquipDoesNothing
 
 TEST_F(ResetRoomDialog, EquipOnAMobileResetThatLeftTheAreaDoesNothing) {
   Run(3000, [&](TDialogUser& user) {
-    doc->DeleteItem(RecordKind::MobResets, 0);  // the guard's reset, listed on the first line
+    ASSERT_TRUE(doc->DeleteItem(RecordKind::MobResets, 0));  // the guard's reset, listed on the first line
     user.Click(IDOK);
     EXPECT_TRUE(user.IsOpen());
     user.Click(IDCANCEL);
