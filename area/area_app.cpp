@@ -18,9 +18,11 @@ TAreaApp::~TAreaApp() {
 
 TAreaApp* TAreaApp::Running() { return running; }
 
+TAreaApp::currMode TAreaApp::RunningMode() { return running ? running->CurrentMode : DefaultMode; }
+
 void TAreaApp::SetMode(currMode mode) {
   if (m_Library) m_Library->Save();
-  CurrentMode = (mode == MercMode || mode == QXMode) ? mode : QXMode;
+  CurrentMode = ModeOf(mode);
   m_Library.reset();
   m_Library = CreateLibrary(CurrentMode);
 }

@@ -21,6 +21,13 @@ class TAreaApp {
   enum currMode : int { MercMode = 0, QXMode = 1, NumModes = 2 };
   // Names of each mode's type library and of its arvel.ini sections.
   static const char* const szModesShort[NumModes];
+  // The mode of a program that has read no setting, and of a number that
+  // names no mode.
+  static constexpr currMode DefaultMode = QXMode;
+  // The mode a number (from the profile, say) stands for.
+  static currMode ModeOf(int number) {
+    return number == MercMode || number == QXMode ? static_cast<currMode>(number) : DefaultMode;
+  }
 
   // Settings as the program starts before it reads its profile: the
   // Gloamreach mode, MOBprograms on, no library yet (SetMode makes one).
@@ -33,16 +40,19 @@ class TAreaApp {
   TAreaApp(const TAreaApp&) = delete;
   TAreaApp& operator=(const TAreaApp&) = delete;
 
-  // The application object that is running, or null.
+  // The application object that is running, or null: the one place that
+  // knows it (the editors' and the shell's views of it are casts of it).
   static TAreaApp* Running();
+  // Its format mode; DefaultMode without one.
+  static currMode RunningMode();
 
   // Saves the current library (arvel.ini is written only when it changed),
   // switches to `mode` and replaces the library with the one of that mode,
   // also when the mode does not change. A mode outside MercMode..QXMode
-  // gives the default mode, QXMode.
+  // gives DefaultMode.
   void SetMode(currMode mode);
 
-  currMode CurrentMode = QXMode;
+  currMode CurrentMode = DefaultMode;
   int fMOBprograms = 1;
   // The type library of CurrentMode; owned. Null only until the first SetMode.
   std::unique_ptr<TLibrary> m_Library;

@@ -1,5 +1,6 @@
 #include "dialogs/editor_app.h"
 
+#include "area/area_app.h"
 #include "framework/core/services.h"
 #include "framework/gui/drawing/font.h"
 
@@ -7,25 +8,22 @@ const char* const HelpFileName = "tallow.hlp";
 
 int TEditorApp::HelpState = 0;
 
-namespace {
-TEditorApp* g_running = nullptr;
-}
+TEditorApp::TEditorApp() = default;
 
-TEditorApp::TEditorApp() { g_running = this; }
+TEditorApp::~TEditorApp() = default;
 
-TEditorApp::~TEditorApp() {
-  if (g_running == this) g_running = nullptr;
-}
-
-TEditorApp* TEditorApp::Running() { return g_running; }
+TEditorApp* TEditorApp::Running() { return dynamic_cast<TEditorApp*>(TAreaApp::Running()); }
 
 const TFont& TEditorApp::FixedFont() {
-  if (g_running) return g_running->GetFixedFont();
+  if (TEditorApp* running = Running()) return running->GetFixedFont();
   static const TFont fallback("Courier New", 0, 0, 0, 0, FW_NORMAL);
   return fallback;
 }
 
-TWindow* TEditorApp::EditorParent() { return g_running ? g_running->GetEditorParent() : nullptr; }
+TWindow* TEditorApp::EditorParent() {
+  TEditorApp* running = Running();
+  return running ? running->GetEditorParent() : nullptr;
+}
 
 int TEditorApp::HelpContext(unsigned long topic) {
   HelpState = Services().WinHelp(HelpFileName, HELP_CONTEXT, static_cast<uint32_t>(topic));

@@ -20,7 +20,8 @@ class TEditorApp {
   TEditorApp(const TEditorApp&) = delete;
   TEditorApp& operator=(const TEditorApp&) = delete;
 
-  // The application running now, or null.
+  // The running application (TAreaApp::Running) as the editors see it, or
+  // null.
   static TEditorApp* Running();
 
   // The font given to every multi-line edit of the editors.

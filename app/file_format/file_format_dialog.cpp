@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/shell/tallow_app.h"
+#include "area/app_settings.h"
 #include "framework/core/profile.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
@@ -14,11 +15,14 @@
 #include "framework/gui/frame/frame_window.h"
 #include "framework/gui/menu.h"
 
+using arvel::settings::kFontHeight;
+using arvel::settings::kFontWidth;
+using arvel::settings::kSection;
+
 namespace {
 
 TFileFormatDialogXfer TFileFormatDialogData;
 
-constexpr const char* kSection = "ARVEL";
 constexpr unsigned char kDefaultCharset = 1;
 
 }  // namespace
@@ -31,7 +35,7 @@ TFileFormatDialog::TFileFormatDialog(TWindow* parent, TResId resId, TModule* mod
   SetTransferBuffer(&TFileFormatDialogData);
 
   LoomworkApp = tallowApp::Running();
-  TAreaApp::currMode mode = LoomworkApp ? LoomworkApp->CurrentMode : TAreaApp::QXMode;
+  TAreaApp::currMode mode = TAreaApp::RunningMode();
   TFileFormatDialogData.MercMode = mode == TAreaApp::MercMode ? 1 : 0;
   TFileFormatDialogData.QXMode = mode == TAreaApp::QXMode ? 1 : 0;
   TFileFormatDialogData.MobProgs = LoomworkApp ? LoomworkApp->fMOBprograms : 1;
@@ -103,8 +107,8 @@ void TFileFormatDialog::CmOk() {
   }
   if (xFont != tallowApp::xFont || yFont != tallowApp::yFont) {
     // The sizes in effect stay until the next start.
-    arvel::WriteProfileString(kSection, "xFont", std::to_string(xFont).c_str());
-    arvel::WriteProfileString(kSection, "yFont", std::to_string(yFont).c_str());
+    arvel::WriteProfileString(kSection, kFontWidth, std::to_string(xFont).c_str());
+    arvel::WriteProfileString(kSection, kFontHeight, std::to_string(yFont).c_str());
     MessageBox("You must exit and restart Arvel for your font-size changes to go into effect.", "Arvel",
                MB_OK | MB_ICONINFORMATION);
   }
@@ -122,7 +126,7 @@ void tallowApp::SetMenuForFormat() {
   TFrameWindow* main = GetMainWindow();
   if (!main) return;
   TMenu menu = main->GetMenu();
-  const char* name = CurrentMode >= 0 && CurrentMode < NumModes ? szModes[CurrentMode] : szModes[QXMode];
+  const char* name = szModes[ModeOf(CurrentMode)];
   char text[64];
   arvel::FormatBounded(text, sizeof text, "&Save (%s format)\tCtrl-S", name);
   menu.ModifyMenu(CM_FILESAVE, MF_BYCOMMAND | MF_STRING, CM_FILESAVE, text);

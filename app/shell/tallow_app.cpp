@@ -21,6 +21,7 @@
 #include "app/shell/tip_control_bar.h"
 #include "app/shell/tip_status_bar.h"
 #include "app/tool_tip/tool_tip_font.h"
+#include "area/app_settings.h"
 #include "area/library/library.h"
 #include "dialogs/register_editors.h"
 #include "framework/core/profile.h"
@@ -39,12 +40,16 @@
 #include "framework/gui/system_input.h"
 #include "framework/gui/window_styles.h"
 
+using arvel::settings::kFontHeight;
+using arvel::settings::kFontWidth;
+using arvel::settings::kMode;
+using arvel::settings::kMOBprograms;
+using arvel::settings::kSection;
+
 int tallowApp::xFont = 0;
 int tallowApp::yFont = 0;
 
 namespace {
-
-constexpr const char* kSection = "ARVEL";
 
 // The tool bar, left to right; 0 is a separator.
 constexpr int kSpeedBar[] = {
@@ -92,11 +97,9 @@ tallowApp::tallowApp()
   AddAreaDocTemplates(*manager);
   SetDocManager(manager);
 
-  int mode = arvel::GetProfileInt(kSection, "Mode", QXMode);
   // Only the two formats exist: anything else is read as the default.
-  CurrentMode = (mode == MercMode || mode == QXMode) ? static_cast<currMode>(mode) : QXMode;
-  SetMode(CurrentMode);
-  fMOBprograms = arvel::GetProfileInt(kSection, "MOBprogs", 1);
+  SetMode(ModeOf(arvel::GetProfileInt(kSection, kMode, DefaultMode)));
+  fMOBprograms = arvel::GetProfileInt(kSection, kMOBprograms, 1);
 
   OnCommand(CM_HELPCONTENTS, &tallowApp::CmHelpContents);
   OnCommand(CM_HELPUSING, &tallowApp::CmHelpUsing);
@@ -116,18 +119,18 @@ tallowApp::~tallowApp() {
     m_Library.reset();
   }
   delete std::exchange(Printer, nullptr);
-  WriteProfileInt("Mode", CurrentMode);
-  WriteProfileInt("MOBprogs", fMOBprograms);
+  WriteProfileInt(kMode, CurrentMode);
+  WriteProfileInt(kMOBprograms, fMOBprograms);
   HelpCursor.reset();
   // Then the tool tip (its timer and keyboard hook), the font and the
   // framework application.
 }
 
-tallowApp* tallowApp::Running() { return dynamic_cast<tallowApp*>(GetApplicationObject()); }
+tallowApp* tallowApp::Running() { return dynamic_cast<tallowApp*>(TAreaApp::Running()); }
 
 void tallowApp::LoadFontSize() {
-  xFont = arvel::GetProfileInt(kSection, "xFont", 0);
-  yFont = arvel::GetProfileInt(kSection, "yFont", 0);
+  xFont = arvel::GetProfileInt(kSection, kFontWidth, 0);
+  yFont = arvel::GetProfileInt(kSection, kFontHeight, 0);
 }
 
 TWindow* tallowApp::GetEditorParent() const { return GetMainWindow(); }

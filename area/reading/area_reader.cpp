@@ -27,7 +27,7 @@ void ReportUnhandled(const std::string& text) {
 }  // namespace
 
 TAreaApp::currMode TAreaDocument::AppMode() const {
-  return LoomworkApp ? LoomworkApp->CurrentMode : TAreaApp::QXMode;
+  return LoomworkApp ? LoomworkApp->CurrentMode : TAreaApp::DefaultMode;
 }
 
 int TAreaDocument::AppMOBprograms() const { return LoomworkApp ? LoomworkApp->fMOBprograms : 1; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "area/app_settings.h"
 #include "area/area_document.h"
 #include "area/items/editor_registry.h"
 #include "area/records/shop_data.h"
@@ -21,6 +22,9 @@
 #include "framework/gui/controls/radio_button.h"
 #include "framework/gui/controls/static.h"
 #include "framework/gui/icon.h"
+
+using arvel::settings::kCustomSpecial;
+using arvel::settings::kSection;
 
 namespace {
 
@@ -133,7 +137,7 @@ TMobDialog::TMobDialog(TWindow* parent, const TMobile* mobile, int index, TResId
   SetTransferBuffer(&TMobDialogData);
 
   for (int i = 0; i < kNumCustomSpecs; ++i)
-    szCustomSpec[i] = arvel::GetProfileString("ARVEL", arvel::StrFormat("specfun%d", i).c_str(), "", 64);
+    szCustomSpec[i] = arvel::GetProfileString(kSection, arvel::StrFormat(kCustomSpecial, i).c_str(), "", 64);
   hMobSexIcon[0] = std::make_unique<TIcon>(kNeuterIcon);
   hMobSexIcon[1] = std::make_unique<TIcon>(kMaleIcon);
   hMobSexIcon[2] = std::make_unique<TIcon>(kFemaleIcon);

@@ -223,7 +223,7 @@ TObjDialog::TObjDialog(TWindow* parent, const TObject* object, int index, TLibra
 TObjDialog::~TObjDialog() = default;
 
 TAreaApp::currMode TObjDialog::Mode() const {
-  return WorkObj.AreaDoc ? WorkObj.AreaDoc->GetMode() : TAreaApp::QXMode;
+  return WorkObj.AreaDoc ? WorkObj.AreaDoc->GetMode() : TAreaApp::DefaultMode;
 }
 
 void TObjDialog::LoadTransfer() {

@@ -48,4 +48,11 @@ void RegisterDialogTemplate(TDialogTemplate dialogTemplate);
 // The registered template, or null.
 const TDialogTemplate* FindDialogTemplate(TResId id);
 
+// The framework's own dialogs register their templates when the first of
+// them is made: `make` builds the template of `id` when none is registered.
+template <class Make>
+void RegisterDialogTemplateOnce(TResId id, Make make) {
+  if (!FindDialogTemplate(id)) RegisterDialogTemplate(make());
+}
+
 }  // namespace arvel

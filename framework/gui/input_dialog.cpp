@@ -9,20 +9,19 @@
 namespace {
 
 void RegisterTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  TDialogTemplate t;
-  t.id = TInputDialog::ResourceId;
-  t.cx = 186;
-  t.cy = 66;
-  t.controls = {
-      {TControlKind::Static, TInputDialog::ID_PROMPT, "", SS_NOPREFIX, 7, 6, 172, 20},
-      {TControlKind::Edit, TInputDialog::ID_INPUT, "", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 7, 28, 172, 12},
-      {TControlKind::PushButton, 1, "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 75, 46, 50, 14},
-      {TControlKind::PushButton, 2, "Cancel", WS_TABSTOP, 129, 46, 50, 14},
-  };
-  arvel::RegisterDialogTemplate(std::move(t));
+  arvel::RegisterDialogTemplateOnce(TInputDialog::ResourceId, [] {
+    TDialogTemplate t;
+    t.id = TInputDialog::ResourceId;
+    t.cx = 186;
+    t.cy = 66;
+    t.controls = {
+        {TControlKind::Static, TInputDialog::ID_PROMPT, "", SS_NOPREFIX, 7, 6, 172, 20},
+        {TControlKind::Edit, TInputDialog::ID_INPUT, "", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 7, 28, 172, 12},
+        {TControlKind::PushButton, 1, "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 75, 46, 50, 14},
+        {TControlKind::PushButton, 2, "Cancel", WS_TABSTOP, 129, 46, 50, 14},
+    };
+    return t;
+  });
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ void RegisterStrings(const std::vector<std::pair<unsigned, std::string>>& table)
   for (const auto& [id, text] : table) RegisterString(id, text);
 }
 
-bool HasResourceString(unsigned id) { return Strings().count(id) != 0; }
 
 std::string LoadResourceString(unsigned id, size_t size) {
   auto it = Strings().find(id);

@@ -10,7 +10,6 @@ namespace arvel {
 
 void RegisterString(unsigned id, std::string text);
 void RegisterStrings(const std::vector<std::pair<unsigned, std::string>>& table);
-bool HasResourceString(unsigned id);
 // The string, or empty when there is none; with a size, cut to size-1 characters.
 std::string LoadResourceString(unsigned id, size_t size = 0);
 

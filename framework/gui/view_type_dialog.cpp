@@ -6,22 +6,21 @@
 namespace {
 
 void RegisterTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  TDialogTemplate t;
-  t.id = TViewTypeDialog::ResourceId;
-  t.caption = "Select View Type";
-  t.cx = 170;
-  t.cy = 104;
-  t.controls = {
-      {TControlKind::Static, IDC_STATIC, "&View type:", SS_LEFT, 7, 6, 100, 9},
-      {TControlKind::ListBox, TViewTypeDialog::ID_VIEWLIST, "",
-       WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 7, 17, 100, 80},
-      {TControlKind::PushButton, 1, "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 114, 17, 50, 14},
-      {TControlKind::PushButton, 2, "Cancel", WS_TABSTOP, 114, 35, 50, 14},
-  };
-  arvel::RegisterDialogTemplate(std::move(t));
+  arvel::RegisterDialogTemplateOnce(TViewTypeDialog::ResourceId, [] {
+    TDialogTemplate t;
+    t.id = TViewTypeDialog::ResourceId;
+    t.caption = "Select View Type";
+    t.cx = 170;
+    t.cy = 104;
+    t.controls = {
+        {TControlKind::Static, IDC_STATIC, "&View type:", SS_LEFT, 7, 6, 100, 9},
+        {TControlKind::ListBox, TViewTypeDialog::ID_VIEWLIST, "",
+         WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 7, 17, 100, 80},
+        {TControlKind::PushButton, 1, "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 114, 17, 50, 14},
+        {TControlKind::PushButton, 2, "Cancel", WS_TABSTOP, 114, 35, 50, 14},
+    };
+    return t;
+  });
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "area/area_app.h"
 #include "dialogs/editor_app.h"
 #include "framework/gui/drawing/font.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-class TestApp : public TEditorApp {
+// An application as the program has one: its settings and the editors' needs.
+class TestApp : public TAreaApp, public TEditorApp {
  public:
   TFont font{"Courier New", -20};
   const TFont& GetFixedFont() const override { return font; }

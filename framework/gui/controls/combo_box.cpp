@@ -185,12 +185,6 @@ int TComboBox::SetSelIndex(int index) {
   return index < 0 ? CB_ERR : index;
 }
 
-int TComboBox::SetSelString(const std::string& prefix, int startIndex) {
-  int i = FindString(prefix, startIndex);
-  if (i < 0) return CB_ERR;
-  return SetSelIndex(i);
-}
-
 std::string TComboBox::GetText() const {
   auto* c = Combo(GetHandle());
   if (!c) return std::string();

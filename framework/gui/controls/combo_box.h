@@ -34,7 +34,6 @@ class TComboBox : public TControl, public TListSink {
   int GetSelIndex() const;
   // Chooses a line (its text goes into the edit); -1 empties the choice and the edit.
   int SetSelIndex(int index);
-  int SetSelString(const std::string& prefix, int startIndex = -1);
 
   // The edit's text (a drop-down list: the chosen line's text).
   std::string GetText() const;

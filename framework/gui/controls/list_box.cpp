@@ -191,16 +191,6 @@ int TListBox::SelectLine(int index) {
   return index < 0 ? LB_ERR : index;
 }
 
-int TListBox::SetSelString(const std::string& prefix, int startIndex) {
-  int i = FindString(prefix, startIndex);
-  if (i < 0) return LB_ERR;
-  if (IsMultipleSelection()) {
-    SetSel(i, true);
-    return i;
-  }
-  return SetSelIndex(i);
-}
-
 std::string TListBox::GetSelString() const {
   int i = GetSelIndex();
   return i < 0 ? std::string() : GetString(i);

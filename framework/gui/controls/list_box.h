@@ -59,8 +59,6 @@ class TListBox : public TControl, public TListSink {
   // program is idle: many changes in a row (a document's notices) lay a
   // long list out once, not once each.
   int SelectLine(int index);
-  // Selects the first line that begins with `prefix`; its index or LB_ERR.
-  int SetSelString(const std::string& prefix, int startIndex = -1);
   std::string GetSelString() const;
   int GetSelString(char* buffer, int maxChars) const;
 

@@ -72,7 +72,6 @@ bool TDC::SelectStockObject(int index) {
 TColor TDC::SetTextColor(TColor color) { return std::exchange(state_.textColor, color); }
 TColor TDC::SetBkColor(TColor color) { return std::exchange(state_.bkColor, color); }
 int TDC::SetBkMode(int mode) { return std::exchange(state_.bkMode, mode == TRANSPARENT ? TRANSPARENT : OPAQUE); }
-unsigned TDC::SetTextAlign(unsigned align) { return std::exchange(state_.textAlign, align); }
 
 // --- Mapping --------------------------------------------------------------------
 
@@ -242,26 +241,7 @@ std::string TDC::Cut(const std::string& text, int count) {
 }
 
 bool TDC::TextOut(int x, int y, const std::string& text, int count) {
-  std::string s = Cut(text, count);
-  if (!(state_.textAlign & TA_UPDATECP)) return ExtTextOut(x, y, 0, nullptr, s);
-  TPoint at = state_.position;
-  bool ok = ExtTextOut(at.x, at.y, 0, nullptr, s);
-  state_.position.x += GetTextExtent(s).cx;
-  return ok;
-}
-
-TPoint TDC::AlignedOrigin(int x, int y, const TSize& extent, int ascent) const {
-  unsigned horizontal = state_.textAlign & TA_CENTER;
-  unsigned vertical = state_.textAlign & TA_BASELINE;
-  if (horizontal == TA_CENTER)
-    x -= extent.cx / 2;
-  else if (horizontal == TA_RIGHT)
-    x -= extent.cx;
-  if (vertical == TA_BASELINE)
-    y -= ascent;
-  else if (vertical == TA_BOTTOM)
-    y -= extent.cy;
-  return TPoint(x, y);
+  return ExtTextOut(x, y, 0, nullptr, Cut(text, count));
 }
 
 int TDC::NextTabStop(int x, int numPositions, const int* positions, int tabOrigin) const {

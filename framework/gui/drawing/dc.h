@@ -68,7 +68,6 @@ class TDC {
   TColor SetTextColor(TColor color);
   TColor SetBkColor(TColor color);
   int SetBkMode(int mode);
-  unsigned SetTextAlign(unsigned align);
 
   // --- Mapping ---------------------------------------------------------------
   // Returns the previous mode. MM_TEXT and the fixed metric modes reset the
@@ -162,7 +161,6 @@ class TDC {
     TColor textColor = TColor::Black;
     TColor bkColor = TColor::White;
     int bkMode = OPAQUE;
-    unsigned textAlign = TA_TOP | TA_LEFT;
     TPoint position;
     int mapMode = MM_TEXT;
     TPoint windowOrg, viewportOrg;
@@ -178,8 +176,6 @@ class TDC {
   // Scales between logical and device units for lengths (not positions).
   double ScaleX() const;
   double ScaleY() const;
-  // Where the text of `extent` starts for a reference point and the text alignment.
-  TPoint AlignedOrigin(int x, int y, const TSize& extent, int ascent) const;
   // The next tab stop after `x` (logical, relative to the origin).
   int NextTabStop(int x, int numPositions, const int* positions, int tabOrigin) const;
   static std::string Cut(const std::string& text, int count);

@@ -61,17 +61,6 @@ enum : int {
 // ExtTextOut options.
 enum : unsigned { ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004 };
 
-// Text alignment (SetTextAlign).
-enum : unsigned {
-  TA_LEFT = 0,
-  TA_TOP = 0,
-  TA_UPDATECP = 1,
-  TA_RIGHT = 2,
-  TA_CENTER = 6,
-  TA_BOTTOM = 8,
-  TA_BASELINE = 24,
-};
-
 // DrawText formats.
 enum : unsigned {
   DT_TOP = 0x0000,

@@ -274,10 +274,7 @@ bool TPainterDC::PatBlt(const TRect& rect, uint32_t rop) {
 bool TPainterDC::ExtTextOut(int x, int y, unsigned options, const TRect* rect, const std::string& text, int count) {
   if (!painter_) return false;
   std::string s = Cut(text, count);
-  QFontMetrics logical = Metrics();
-  TSize extent(logical.horizontalAdvance(arvel::ToQt(s)), logical.height());
-  TPoint origin = AlignedOrigin(x, y, extent, logical.ascent());
-  QPoint at = DevicePoint(origin.x, origin.y);
+  QPoint at = DevicePoint(x, y);
   QFont font = DeviceFont();
   QFontMetrics m(font, painter_->device());
   QString q = arvel::ToQt(s);

@@ -9,21 +9,20 @@
 namespace {
 
 void RegisterTemplate() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  TDialogTemplate t;
-  t.id = TPrinterAbortDlg::ResourceId;
-  t.caption = "Printing";
-  t.cx = 160;
-  t.cy = 74;
-  t.controls = {
-      {TControlKind::Static, IDC_STATIC, "Now printing", SS_CENTER | SS_NOPREFIX, 7, 7, 146, 9},
-      {TControlKind::Static, TPrinterAbortDlg::ID_TITLE, "", SS_CENTER | SS_NOPREFIX, 7, 18, 146, 9},
-      {TControlKind::Static, TPrinterAbortDlg::ID_DEVICE, "", SS_CENTER | SS_NOPREFIX, 7, 29, 146, 9},
-      {TControlKind::PushButton, IDCANCEL, "Cancel", WS_TABSTOP | BS_DEFPUSHBUTTON, 55, 52, 50, 14},
-  };
-  arvel::RegisterDialogTemplate(std::move(t));
+  arvel::RegisterDialogTemplateOnce(TPrinterAbortDlg::ResourceId, [] {
+    TDialogTemplate t;
+    t.id = TPrinterAbortDlg::ResourceId;
+    t.caption = "Printing";
+    t.cx = 160;
+    t.cy = 74;
+    t.controls = {
+        {TControlKind::Static, IDC_STATIC, "Now printing", SS_CENTER | SS_NOPREFIX, 7, 7, 146, 9},
+        {TControlKind::Static, TPrinterAbortDlg::ID_TITLE, "", SS_CENTER | SS_NOPREFIX, 7, 18, 146, 9},
+        {TControlKind::Static, TPrinterAbortDlg::ID_DEVICE, "", SS_CENTER | SS_NOPREFIX, 7, 29, 146, 9},
+        {TControlKind::PushButton, IDCANCEL, "Cancel", WS_TABSTOP | BS_DEFPUSHBUTTON, 55, 52, 50, 14},
+    };
+    return t;
+  });
 }
 
 }  // namespace

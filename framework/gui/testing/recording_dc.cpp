@@ -93,12 +93,9 @@ bool TRecordingDC::PatBlt(const TRect& rect, uint32_t rop) {
 }
 
 bool TRecordingDC::TextOut(int x, int y, const std::string& text, int count) {
-  std::string s = Cut(text, count);
-  TPoint at = (state_.textAlign & TA_UPDATECP) ? state_.position : TPoint(x, y);
   TDrawCall& call = Record("TextOut");
-  call.points = {at};
-  call.text = s;
-  if (state_.textAlign & TA_UPDATECP) state_.position.x += GetTextExtent(s).cx;
+  call.points = {TPoint(x, y)};
+  call.text = Cut(text, count);
   return true;
 }
 
