@@ -72,6 +72,11 @@ void TPandelDialog::CmOk() {
   TDialog::CmOk();
 }
 
+void TPandelDialog::CmCancel() {
+  if (!TView::CanClose()) return;
+  TDialog::CmCancel();
+}
+
 void TPandelDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
 
 void TPandelDialog::CmRenumber() {

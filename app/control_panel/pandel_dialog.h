@@ -46,6 +46,10 @@ class TPandelDialog : public TDialog, public TView {
   // The name into the document, which counts as changed, then the panel
   // closes.
   void CmOk() override;
+  // Cancel and Esc store nothing; as the document's last view the panel
+  // takes the area with it, so a changed area is asked its save question
+  // first, and Cancel there keeps both.
+  void CmCancel() override;
   void CmHelp();
   void CmRenumber();
   void CmToClipboard();

@@ -12,6 +12,7 @@
 #include "framework/core/txowl.h"
 #include "framework/gui/command_enabler.h"
 #include "framework/gui/commands.h"
+#include "framework/gui/error_report.h"
 #include "framework/gui/input_dialog.h"
 #include "framework/gui/window_view.h"
 
@@ -91,9 +92,18 @@ bool TAreaListView::LoadData() {
 
 // --- Commands ---------------------------------------------------------------------
 
-void TAreaListView::CmEditItem() { AreaDoc->EditItem(nWhich, GetSelIndex()); }
+void TAreaListView::CmEditItem() { Edit(GetSelIndex()); }
 
-void TAreaListView::CmEditAdd() { AreaDoc->EditItem(nWhich, -1); }
+void TAreaListView::CmEditAdd() { Edit(-1); }
+
+void TAreaListView::Edit(int index) {
+  struct Editing {
+    int& depth;
+    explicit Editing(int& d) : depth(d) { ++depth; }
+    ~Editing() { --depth; }
+  } editing(editing_);
+  AreaDoc->EditItem(nWhich, index);
+}
 
 void TAreaListView::CmEditDelete() {
   int index = GetSelIndex();
@@ -159,6 +169,7 @@ bool TAreaListView::VnAppend(const ChangeNotice& notice) {
   if (!AreaDoc->GetItem(nWhich, notice.nIndex, buffer, kLineBuffer)) return true;
   InsertString(buffer, notice.nIndex);
   SelectLine(notice.nIndex);
+  selectedUnder_ = arvel::ActionSerial();
   return true;
 }
 
@@ -166,9 +177,18 @@ bool TAreaListView::VnModify(const ChangeNotice& notice) {
   if (notice.nWhich != nWhich) return true;
   char buffer[kLineBuffer];
   if (!AreaDoc->GetItem(nWhich, notice.nIndex, buffer, kLineBuffer)) return true;
-  // The selection stays on the record it is on: an editor's store of
-  // another record (a neighbouring room's reverse exit) does not move it.
   ReplaceString(buffer, notice.nIndex);
+  // An editor this view opened leaves the selection on the line it was
+  // opened from, whatever else its OK stores (neighbouring rooms' reverse
+  // exits, the other resets of a mobile).
+  if (editing_ > 0) return true;
+  // A change made elsewhere (the map, another list's editor) selects its
+  // line; only the first line one action adds or changes takes the
+  // selection, so the edited room keeps it over the neighbours stored after it.
+  uint64_t action = arvel::ActionSerial();
+  if (arvel::DispatchDepth() > 0 && action == selectedUnder_) return true;
+  SelectLine(notice.nIndex);
+  selectedUnder_ = action;
   return true;
 }
 

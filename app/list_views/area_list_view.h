@@ -6,6 +6,7 @@
 // The view is the list box itself; its MDI child sizes it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/shell/app_commands.h"
@@ -75,4 +76,14 @@ class TAreaListView : public TView, public TListBox {
   TAreaDocument* AreaDoc;
   int nWhich;
   char szFindText[256];
+
+ private:
+  // EditItem on the record at `index` (-1: a new one), the view marked as
+  // the one the editor was opened from while it runs.
+  void Edit(int index);
+
+  // How many editors opened from this view are running.
+  int editing_ = 0;
+  // The user action under which a line last took the selection.
+  uint64_t selectedUnder_ = 0;
 };

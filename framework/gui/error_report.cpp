@@ -20,6 +20,7 @@ std::function<void()>& QuitHandler() {
 }
 
 int g_depth = 0;
+uint64_t g_action = 0;
 
 struct DepthScope {
   DepthScope() { ++g_depth; }
@@ -33,12 +34,20 @@ const std::string& ApplicationName() { return AppName(); }
 
 int DispatchDepth() { return g_depth; }
 
+uint64_t ActionSerial() { return g_action; }
+
 void ReportHandlerError(const std::string& text) {
   int answer = Services().MessageBox(text + "\n\nOK to resume?", ApplicationName(), MB_OKCANCEL | MB_ICONSTOP);
   if (answer != IDOK) RequestQuit();
 }
 
+bool GuardedCommand(const std::function<void()>& handler) {
+  ++g_action;
+  return GuardedCall(handler);
+}
+
 bool GuardedCall(const std::function<void()>& handler) {
+  if (g_depth == 0) ++g_action;
   DepthScope depth;
   std::string error;
   try {

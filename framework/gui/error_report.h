@@ -5,6 +5,7 @@
 // the application name. Cancel quits the application.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -26,5 +27,14 @@ void RequestQuit();
 // How deep handlers are nested right now (0 outside any dispatch): a window
 // closed from its own handler is deleted later, never under that handler.
 int DispatchDepth();
+
+// Each user action gets a number of its own: every event that starts outside
+// any handler, and every command or control notification, also one that
+// comes inside another handler (a button pressed in a modal dialog). What
+// happens under one action can so tell its first change from the rest.
+uint64_t ActionSerial();
+// Runs a command's or notification's handler as GuardedCall does, as a new
+// action.
+bool GuardedCommand(const std::function<void()>& handler);
 
 }  // namespace arvel

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <memory>
 #include <vector>
 
@@ -41,6 +44,25 @@ class TGuiMessageBox : public QMessageBox {
     QMessageBox::closeEvent(e);
   }
 };
+
+// The window manager draws a box's caption in its title bar, beside the
+// window's icon and its buttons, in a title font that is often bold and
+// larger than the box's own: the box is at least that wide, so the caption
+// shows whole. Qt sizes a box by its text alone.
+void FitCaption(QMessageBox& box) {
+  QFont title = box.font();
+  title.setBold(true);
+  QFontMetrics metrics(title);
+  int caption = metrics.horizontalAdvance(box.windowTitle());
+  // The icon, minimise, maximise and close buttons, each about a title bar
+  // high, with the gaps between them.
+  int decorations = 5 * (metrics.height() + 8);
+  int width = caption + caption / 4 + decorations;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
 
 QMessageBox::Icon IconOf(unsigned flags) {
   switch (flags & MB_ICONMASK) {
@@ -96,6 +118,7 @@ int TQtServices::MessageBox(const std::string& text, const std::string& caption,
       box.setEscapeButton(QMessageBox::Ok);
       type = MB_OK;
   }
+  FitCaption(box);
   box.exec();
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok: return IDOK;

@@ -270,8 +270,9 @@ int16_t GetKeyState(int virtualKey) {
   if (down) state |= 0x8000;
   if (virtualKey == VK_CAPITAL || virtualKey == VK_NUMLOCK || virtualKey == VK_SCROLL) {
     if (arvel::IsLockKeyOn(virtualKey)) state |= 1;
-  } else if (virtualKey == VK_INSERT && arvel::g_insertToggled) {
-    state |= 1;
+  } else if (virtualKey == VK_INSERT) {
+    std::optional<bool> told = arvel::LockSource() ? arvel::LockSource()(virtualKey) : std::nullopt;
+    if (told.value_or(arvel::g_insertToggled)) state |= 1;
   }
   return static_cast<int16_t>(state);
 }

@@ -4,7 +4,9 @@
 //   15 or 16 ms), from an injectable source.
 // - GetKeyState: a key held down sets the high bit (negative result), a lock
 //   key that is on sets bit 0. Caps, Num and Scroll Lock come from X11's
-//   keyboard extension when the program runs on X11, and are off elsewhere.
+//   keyboard extension when the program runs on X11, and are off elsewhere;
+//   Ins, whose toggle X11 does not keep, turns on and off with each press
+//   the program sees (from off at start).
 // - SetWindowsHookEx(WH_KEYBOARD, ...): the procedure sees every key press
 //   and release of the program, in dialogs and menus too, before any window
 //   does: code HC_ACTION, the virtual key, and the key data (bit 31 set for a
@@ -51,7 +53,8 @@ namespace arvel {
 
 // The tick source (already in ticks); an empty function restores the system's.
 std::function<uint32_t()> SetTickSource(std::function<uint32_t()> source);
-// A lock key's state from elsewhere (tests); an empty function restores X11's.
+// A lock key's state from elsewhere (tests), Ins's toggle too where it
+// answers; an empty function restores X11's.
 std::function<std::optional<bool>(int virtualKey)> SetLockKeySource(
     std::function<std::optional<bool>(int virtualKey)> source);
 // Whether Caps Lock (VK_CAPITAL), Num Lock (VK_NUMLOCK) or Scroll Lock

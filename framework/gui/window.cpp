@@ -182,7 +182,7 @@ void TWindow::OnCommand(int id, THandler handler) { handlers_[{id, BN_CLICKED}] 
 void TWindow::OnNotify(int id, int code, THandler handler) { handlers_[{id, code}] = std::move(handler); }
 
 void TWindow::Dispatch(int id, int code) {
-  arvel::GuardedCall([&] {
+  arvel::GuardedCommand([&] {
     if (TWindow* child = ChildWithId(id); child && child != this && child->EvNotifyAtChild(code)) return;
     EvCommand(id, code);
   });

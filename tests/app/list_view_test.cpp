@@ -21,6 +21,7 @@
 #include "framework/core/txowl.h"
 #include "framework/gui/command_enabler.h"
 #include "framework/gui/commands.h"
+#include "framework/gui/error_report.h"
 #include "framework/gui/input_dialog.h"
 #include "framework/gui/window_view.h"
 #include "tests/area/item_test_support.h"
@@ -368,7 +369,7 @@ void StoreOf(TAreaDocument& doc, int nWhich, int from, int index) {
   }
 }
 
-TEST_F(ListViewTest, AnAppendSelectsItsLineAndAModificationReplacesItsLineKeepingTheSelection) {
+TEST_F(ListViewTest, AnAppendOrAModificationReplacesItsLineAndSelectsIt) {
   for (int nWhich : kEveryKind) {
     SCOPED_TRACE("kind " + std::to_string(nWhich));
     Load(kItemArea);
@@ -392,7 +393,7 @@ TEST_F(ListViewTest, AnAppendSelectsItsLineAndAModificationReplacesItsLineKeepin
 
     StoreOf(*doc, nWhich, 0, 0);
     EXPECT_EQ(Lines(view), DocLines(*doc, nWhich));
-    EXPECT_EQ(view.GetSelIndex(), view.GetCount() - 1) << "the selection stays on its record";
+    EXPECT_EQ(view.GetSelIndex(), 0) << "the changed line is selected";
     untouched(nWhich);
 
     view.SetSelIndex(1);
@@ -402,6 +403,45 @@ TEST_F(ListViewTest, AnAppendSelectsItsLineAndAModificationReplacesItsLineKeepin
     EXPECT_EQ(view.GetSelIndex(), view.GetCount() - 1) << "the appended line is selected";
     untouched(nWhich);
   }
+}
+
+TEST_F(ListViewTest, TheFirstLineOneActionAddsOrChangesTakesTheSelectionUnlessTheListOpenedTheEditor) {
+  TAreaListView& view = View(RecordKind::Rooms);
+  ASSERT_GE(view.GetCount(), 3);
+  // An editor's OK: the room it edits, then a neighbour's reverse exit.
+  view.SetSelIndex(0);
+  arvel::GuardedCommand([&] {
+    StoreOf(*doc, RecordKind::Rooms, 1, 1);
+    StoreOf(*doc, RecordKind::Rooms, 2, 2);
+  });
+  EXPECT_EQ(view.GetSelIndex(), 1);
+  // The next action's change takes it again, also from a command given
+  // inside another handler (a button of a modal editor).
+  arvel::GuardedCall([&] { arvel::GuardedCommand([&] { StoreOf(*doc, RecordKind::Rooms, 2, 2); }); });
+  EXPECT_EQ(view.GetSelIndex(), 2);
+  // A new room, then a neighbour: the new one stays selected.
+  arvel::GuardedCommand([&] {
+    StoreOf(*doc, RecordKind::Rooms, 0, -1);
+    StoreOf(*doc, RecordKind::Rooms, 0, 0);
+  });
+  EXPECT_EQ(view.GetSelIndex(), view.GetCount() - 1);
+  EXPECT_EQ(Lines(view), DocLines(*doc, RecordKind::Rooms));
+
+  // An editor opened from this list: whatever its OK stores, the selection
+  // stays on the line it was opened from, and a new record's line takes it.
+  TEditorRegistration editor(RecordKind::Rooms, [&](TAreaDocument& d, int, int index, TMercObj*) {
+    arvel::GuardedCommand([&] {
+      StoreOf(d, RecordKind::Rooms, 2, 2);  // a neighbour first
+      if (index < 0) StoreOf(d, RecordKind::Rooms, 0, -1);
+      if (index >= 0) StoreOf(d, RecordKind::Rooms, index, index);
+    });
+    return IDOK;
+  });
+  view.SetSelIndex(1);
+  arvel::GuardedCommand([&] { view.EvCommand(CM_EDITITEM, BN_CLICKED); });
+  EXPECT_EQ(view.GetSelIndex(), 1);
+  arvel::GuardedCommand([&] { view.EvCommand(CM_EDITADD, BN_CLICKED); });
+  EXPECT_EQ(view.GetSelIndex(), view.GetCount() - 1);
 }
 
 TEST_F(ListViewTest, ChangesOfAnotherKindRefreshTheListsThatNameTheirRecords) {
@@ -414,7 +454,7 @@ TEST_F(ListViewTest, ChangesOfAnotherKindRefreshTheListsThatNameTheirRecords) {
   }
   // A keeper renamed, a mobile appended, a room renamed: the shops, resets
   // and mobile resets show their names at once, the other lists keep
-  // their lines, and no selection moves.
+  // their lines, and only the selections of the changed kinds move.
   TMobile merchant(*doc->TheMobiles[1]);
   merchant.short_descr = "the grocer";
   doc->MobileSave(merchant, 1);
@@ -427,7 +467,8 @@ TEST_F(ListViewTest, ChangesOfAnotherKindRefreshTheListsThatNameTheirRecords) {
   doc->RoomSave(hall, 0);
   for (int k = 0; k <= 6; ++k) {
     EXPECT_EQ(Lines(*all[static_cast<size_t>(k)]), DocLines(*doc, k)) << k;
-    int expected = k == 0 ? all[0]->GetCount() - 1 : selected[static_cast<size_t>(k)];  // the appended mobile
+    // The appended mobile, and the renamed room.
+    int expected = k == 0 ? all[0]->GetCount() - 1 : k == 2 ? 0 : selected[static_cast<size_t>(k)];
     EXPECT_EQ(all[static_cast<size_t>(k)]->GetSelIndex(), expected) << k;
   }
 }

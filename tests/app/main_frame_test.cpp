@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
+#include <QtTest/QTest>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "framework/gui/frame/separator_gadget.h"
 #include "framework/gui/printing/printer.h"
 #include "framework/gui/string_table.h"
+#include "framework/gui/system_input.h"
 #include "framework/gui/window_styles.h"
 #include "tests/app/shell_test_support.h"
 
@@ -172,6 +175,23 @@ TEST_F(MainFrameTest, TheToolBarHoldsItsButtonsInOrderAndTheStatusBarItsIndicato
   EXPECT_EQ(status->GetIndicatorGadget(TStatusBar::ExtendSelection), nullptr);
   // The tool bar on top, the status bar at the bottom.
   EXPECT_LT(bar->GetHandle()->geometry().bottom(), status->GetHandle()->geometry().top());
+}
+
+TEST_F(MainFrameTest, OvertypeFollowsTheInsKeyAsTheLockIndicatorsFollowTheirs) {
+  TTipStatusBar* status = StatusBar();
+  ASSERT_NE(status, nullptr);
+  QWindow* window = Frame().GetHandle()->windowHandle();
+  app->IdleAction(0);
+  // Ins toggles: whatever an earlier press left, each press turns it over.
+  bool before = status->GetModeIndicator(TStatusBar::Overtype);
+  EXPECT_EQ((GetKeyState(VK_INSERT) & 1) != 0, before);
+  QTest::keyClick(window, Qt::Key_Insert);
+  app->IdleAction(0);
+  EXPECT_EQ(status->GetModeIndicator(TStatusBar::Overtype), !before);
+  EXPECT_EQ(status->GetIndicatorGadget(TStatusBar::Overtype)->GetText(), "OVR");
+  QTest::keyClick(window, Qt::Key_Insert);
+  app->IdleAction(0);
+  EXPECT_EQ(status->GetModeIndicator(TStatusBar::Overtype), before);
 }
 
 TEST_F(MainFrameTest, EveryCommandHasItsHint) {

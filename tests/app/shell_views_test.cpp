@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QtTest/QTest>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,79 @@ TEST_F(ShellViewsTest, TheRoomEditorsOkLeavesTheRoomsSelectionOnTheEditedRoom) {
   EXPECT_EQ(doc->TheRooms[1]->exit[2].exit_info & 0x20, 0x20) << "the yard was stored too";
   EXPECT_EQ(rooms->GetSelString(), "#3001: The Hall");
   EXPECT_EQ(rooms->GetString(1), "#3002: The Yard");
+}
+
+TEST_F(ShellViewsTest, ARoomChangedFromTheMapTakesTheSelectionInTheRoomsList) {
+  TAreaDocument* doc = Open(MakeArea("mid.are", ReadFile(CorpusDir() + "/merc-2.1/midgaard.are")));
+  ASSERT_NE(doc, nullptr);
+  auto* rooms = dynamic_cast<TRoomListView*>(Children()[0]->GetClientWindow());
+  ASSERT_NE(rooms, nullptr);
+  ASSERT_EQ(rooms->GetSelString(), "#3001: The Temple Of Midgaard");
+  AddList(7);
+  auto* map = dynamic_cast<TMapView*>(Active()->GetClientWindow());
+  ASSERT_NE(map, nullptr);
+  QWidget* grid = map->GetHandle();
+  // North to the altar by a click on its cell, then a click on the centre
+  // cell edits it.
+  QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(150, 50));
+  ASSERT_EQ(map->GetCurrentRoom()->vnum, 3054);
+  ScriptedDialogs dialogs;
+  dialogs.Expect(23000, [&](TDialogUser& user) {
+    user.Type(101, "By the Altar, Swept");  // the room's name
+    user.Click(IDOK);
+  });
+  QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(150, 130));
+  Pump();
+  int index = doc->GetIndexFromRoom(map->GetCurrentRoom());
+  EXPECT_EQ(rooms->GetString(index), "#3054: By the Altar, Swept");
+  EXPECT_EQ(rooms->GetSelIndex(), index);
+}
+
+TEST_F(ShellViewsTest, EscAndCancelInThePanelAsTheAreasLastViewAskTheSaveQuestionFirst) {
+  const std::string text = ReadFile(CorpusDir() + "/merc-2.1/midgaard.are");
+  for (std::string way : {"Esc", "Cancel"}) {
+    SCOPED_TRACE(way);
+    std::string path = MakeArea("mid.are", text);
+    TAreaDocument* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    AddList(8);
+    ASSERT_EQ(Children().size(), 2u);
+    auto* panel = dynamic_cast<TPandelDialog*>(Children()[1]->GetClientWindow());
+    ASSERT_NE(panel, nullptr);
+    // Mobs 10% weaker, by a click on its button.
+    int16_t level = doc->TheMobiles[1]->level;
+    QTest::mouseClick(panel->GetDlgItem(TPandelDialog::kWeaker), Qt::LeftButton);
+    ASSERT_LT(doc->TheMobiles[1]->level, level);
+    ASSERT_TRUE(doc->IsDirty());
+    // The rooms list's close box: no question, the panel is still open.
+    Children()[0]->GetSubWindow()->close();
+    Pump();
+    ASSERT_EQ(Children().size(), 1u);
+    ASSERT_EQ(services.Pending(), 0u);
+    QTest::mouseClick(panel->GetDlgItem(TPandelDialog::kName), Qt::LeftButton);
+    auto press = [&] {
+      if (way == "Esc")
+        QTest::keyClick(Frame().GetHandle()->windowHandle(), Qt::Key_Escape);
+      else
+        QTest::mouseClick(panel->GetDlgItem(IDCANCEL), Qt::LeftButton);
+      Pump();
+    };
+    // Cancel in the question keeps the panel and the changed area.
+    services.AnswerBox(IDCANCEL, kSaveQuestion, "mid.are");
+    press();
+    EXPECT_EQ(services.Pending(), 0u) << "the save question was not asked";
+    ASSERT_EQ(Children().size(), 1u);
+    EXPECT_EQ(Manager().GetDocuments().size(), 1u);
+    EXPECT_TRUE(doc->IsDirty());
+    EXPECT_LT(doc->TheMobiles[1]->level, level);
+    // No: the panel and the area go, the file as it was.
+    services.AnswerBox(IDNO, kSaveQuestion, "mid.are");
+    press();
+    EXPECT_EQ(services.Pending(), 0u);
+    EXPECT_TRUE(Children().empty());
+    EXPECT_TRUE(Manager().GetDocuments().empty());
+    EXPECT_EQ(ReadFile(path), text);
+  }
 }
 
 TEST_F(ShellViewsTest, EachSaveQuestionNamesItsAreaWhoseViewIsInFront) {

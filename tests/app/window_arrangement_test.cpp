@@ -1,12 +1,14 @@
 // Window, Tile and Cascade in the program, and where a new child opens, with
 // Midgaard in several views and the control panel, at two sizes of the main
 // window: the main window keeps its size, every child stands inside the
-// client area, the control panel keeps its size, and no child is made too
-// small to show what it shows.
+// client area, the control panel keeps its size, a tiled child covers no
+// other, a cascaded one is not made too small to show what it shows, and
+// children outside a client area that shrank are reached by scrolling it.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "app/shell/doc_templates.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/cp1252.h"
+#include "framework/gui/frame/frame_widgets.h"
 #include "framework/gui/view_type_dialog.h"
 #include "tests/app/shell_test_support.h"
 
@@ -71,6 +74,16 @@ class WindowArrangementTest : public ShellTest, public ::testing::WithParamInter
       EXPECT_TRUE(Client().contains(g)) << Caption(child) << " at " << Describe(g);
     }
   }
+  // No two children overlap.
+  void ExpectNoOverlap() {
+    std::vector<TMDIChild*> children = Children();
+    for (size_t i = 0; i < children.size(); ++i)
+      for (size_t j = i + 1; j < children.size(); ++j) {
+        QRect a = Sub(children[i])->geometry(), b = Sub(children[j])->geometry();
+        EXPECT_FALSE(a.intersects(b)) << Caption(children[i]) << " at " << Describe(a) << " and "
+                                      << Caption(children[j]) << " at " << Describe(b);
+      }
+  }
   // The map shows its whole grid and the room list beside it.
   void ExpectMapUsable() {
     for (TMDIChild* child : Children()) {
@@ -104,26 +117,78 @@ TEST_P(WindowArrangementTest, TileKeepsTheMainWindowAndThePanelsSizeAndSharesThe
   EXPECT_EQ(FrameSize(), frame);
   EXPECT_EQ(Sub(Panel())->size(), panel);
   ExpectInside();
-  ExpectMapUsable();
-  // The list views share the rest of the client area: none covers the
-  // panel, nor, where there is room for them, another.
-  QRect panelAt = Sub(Panel())->geometry();
-  std::vector<QRect> lists, others;
-  for (TMDIChild* child : Children()) {
-    if (IsPanel(child)) continue;
-    others.push_back(Sub(child)->geometry());
-    if (!IsMap(child)) lists.push_back(Sub(child)->geometry());
-  }
-  for (size_t i = 0; i < lists.size(); ++i) {
-    EXPECT_FALSE(lists[i].intersects(panelAt)) << Describe(lists[i]);
-    if (GetParam().width < 1200) continue;
-    for (size_t j = i + 1; j < lists.size(); ++j)
-      EXPECT_FALSE(lists[i].intersects(lists[j])) << Describe(lists[i]) << " and " << Describe(lists[j]);
-  }
+  ExpectNoOverlap();
   // Together the others fill the rest of the client area's width.
+  std::vector<QRect> others;
+  for (TMDIChild* child : Children())
+    if (!IsPanel(child)) others.push_back(Sub(child)->geometry());
   int right = 0;
   for (const QRect& r : others) right = std::max(right, r.right() + 1);
   EXPECT_GE(right, Client().width() - static_cast<int>(others.size()));
+}
+
+TEST_P(WindowArrangementTest, TileGivesEveryChildATileOfItsOwnThatNoOtherCovers) {
+  // The views added to the rooms list, by their place in Add List: the map
+  // alone, the map with the panel and three lists, and every view.
+  const std::vector<std::vector<int>> sets = {{7}, {8, 1, 2, 3, 7}, {1, 2, 3, 4, 5, 6, 7, 8}};
+  for (const std::vector<int>& added : sets) {
+    SCOPED_TRACE(std::to_string(added.size() + 1) + " views");
+    Choose(CM_CLOSECHILDREN);
+    ASSERT_TRUE(Children().empty());
+    ASSERT_NE(Manager().OpenPath(CorpusDir() + "/merc-2.1/midgaard.are"), nullptr);
+    Pump();
+    for (int index : added) AddList(index);
+    ASSERT_EQ(Children().size(), added.size() + 1);
+    Choose(CM_TILECHILDREN);
+    ExpectInside();
+    ExpectNoOverlap();
+    // The map shows as much of itself as its tile holds, within the tile.
+    for (TMDIChild* child : Children())
+      if (IsMap(child)) {
+        QWidget* view = child->GetClientWindow()->GetHandle();
+        QRect inSub(view->mapTo(Sub(child), QPoint(0, 0)), view->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), Sub(child)->size()).contains(inSub)) << Describe(inSub);
+      }
+  }
+}
+
+TEST_P(WindowArrangementTest, ChildrenOutsideAShrunkClientAreaAreReachedByScrollingItAndTileBringsThemBack) {
+  OpenMidgaardEverywhere();
+  Choose(CM_TILECHILDREN);
+  // The main window made smaller, as when it is restored from maximised.
+  Frame().GetHandle()->resize(GetParam().width * 2 / 3, GetParam().height * 2 / 3);
+  Pump();
+  QRect all;
+  for (TMDIChild* child : Children()) all |= Sub(child)->geometry();
+  ASSERT_FALSE(Client().contains(all)) << "the children should stand partly outside";
+  // Scrolled to its far end, the area shows the children's bottom right
+  // corner; scrolled back, their top left one: every close box is reached.
+  Area().horizontalScrollBar()->setValue(Area().horizontalScrollBar()->maximum());
+  Area().verticalScrollBar()->setValue(Area().verticalScrollBar()->maximum());
+  Pump();
+  all = QRect();
+  for (TMDIChild* child : Children()) all |= Sub(child)->geometry();
+  EXPECT_TRUE(Client().contains(all.bottomRight())) << Describe(all) << " in " << Describe(Client());
+  Area().horizontalScrollBar()->setValue(Area().horizontalScrollBar()->minimum());
+  Area().verticalScrollBar()->setValue(Area().verticalScrollBar()->minimum());
+  Pump();
+  all = QRect();
+  for (TMDIChild* child : Children()) all |= Sub(child)->geometry();
+  EXPECT_TRUE(Client().contains(all.topLeft())) << Describe(all) << " in " << Describe(Client());
+  // Tile from a scrolled area lays the children out in the smaller one,
+  // with nothing left to scroll but a panel larger than the area; the
+  // others then share the room its scroll bars leave.
+  Area().horizontalScrollBar()->setValue(Area().horizontalScrollBar()->maximum());
+  Pump();
+  Choose(CM_TILECHILDREN);
+  ExpectInside();
+  ExpectNoOverlap();
+  QSize room = dynamic_cast<TMDIClientWidget&>(Area()).WholeRoom().size();
+  QSize panel = Sub(Panel())->size();
+  if (panel.width() <= room.width() && panel.height() <= room.height()) {
+    EXPECT_EQ(Area().horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Area().verticalScrollBar()->maximum(), 0);
+  }
 }
 
 TEST_P(WindowArrangementTest, CascadeGivesEveryChildOneUsableSize) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -369,6 +370,36 @@ TEST_F(StandaloneTest, TabStopsSpreadTheTabbedPartsOfALine) {
   EXPECT_GT(width(), standard);
   int unit = arvel::DialogBaseUnits(widget->font()).x;
   EXPECT_GE(width(), arvel::MulDiv(160, unit, 4));
+}
+
+TEST_F(StandaloneTest, LinesWithAndWithoutTabsStartInTheSameColumn) {
+  auto* list = new TListBox(frame.get(), 707, 10, 10, 360, 120);
+  list->Attr.Style = (list->Attr.Style & ~LBS_SORT) | LBS_USETABSTOPS;
+  list->Create();
+  // A reset line with its comment after a tab, and one without.
+  list->AddString("#9904: the mob\t; comment");
+  list->AddString("#9904: the mob to #9904: New North (1)");
+  list->AddString("#9904\tthe mob");
+  list->SetSelIndex(-1);
+  auto* widget = dynamic_cast<QListWidget*>(list->GetHandle());
+  ASSERT_NE(widget, nullptr);
+  widget->setCurrentIndex(QModelIndex());  // no focus frame around a line
+  widget->clearFocus();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  QImage shot = widget->viewport()->grab().toImage();
+  // The first column with ink in each line's band.
+  auto firstInk = [&](int row) {
+    QRect band = widget->visualItemRect(widget->item(row));
+    QRgb background = shot.pixel(band.right() - 1, band.center().y());
+    for (int x = band.left(); x < band.right(); ++x)
+      for (int y = band.top(); y <= band.bottom(); ++y)
+        if (qGray(shot.pixel(x, y)) < qGray(background) - 80) return x;
+    return -1;
+  };
+  int plain = firstInk(1);
+  ASSERT_GE(plain, 0);
+  EXPECT_EQ(firstInk(0), plain);
+  EXPECT_EQ(firstInk(2), plain);
 }
 
 TEST_F(StandaloneTest, WindowsEnableShowAndTakeAFont) {

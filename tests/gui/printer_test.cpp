@@ -7,12 +7,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
 
 #include "framework/core/profile.h"
+#include "framework/gui/modal_runner.h"
 #include "framework/gui/printing/print_dc.h"
 #include "framework/gui/printing/print_dialog.h"
 #include "framework/gui/printing/printer.h"
@@ -20,6 +25,7 @@
 #include "framework/gui/printing/printer_system.h"
 #include "framework/gui/testing/scripted_print_dialogs.h"
 #include "framework/gui/testing/scripted_printer_system.h"
+#include "tests/gui/modal_answer.h"
 #include "tests/gui/print_test_support.h"
 #include "tests/support/gui_test_support.h"
 #include "tests/support/test_support.h"
@@ -352,6 +358,70 @@ TEST_F(PrinterTest, APrintContextMapsMetricUnitsByThePrinterResolution) {
   TPoint inch(100, -100);
   dc.LPtoDP(&inch);
   EXPECT_EQ(inch, TPoint(settings->resolution(), settings->resolution()));
+}
+
+// Qt's own print dialog, as the program shows it: a page range only where
+// the document numbers its pages.
+TEST(QtPrintDialogTest, OffersAPageRangeOnlyWhenTheDocumentNumbersItsPages) {
+  ScopedConfigDir config;
+  TempDir dir;
+  TScriptedPrinterSystem printers{dir.path()};
+  ScriptedServices services;
+  // Qt's dialogs in Qt's loop, for this test only.
+  struct QtLoop {
+    TModalRunner* previous = arvel::SetModalRunner(nullptr);
+    ~QtLoop() { arvel::SetModalRunner(previous); }
+  } qtLoop;
+  struct Case {
+    uint32_t flags;
+    bool offered;
+  } cases[] = {{PD_NOPAGENUMS | PD_NOSELECTION, false}, {PD_NOSELECTION, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    TPrintDialog::TData data;
+    data.Flags = c.flags;
+    data.MinPage = 1;
+    data.MaxPage = 3;
+    data.FromPage = 1;
+    data.ToPage = 3;
+    data.GetDevMode()->setOutputFileName(QString::fromStdString(dir.File("out.pdf")));
+    bool seen = false, offered = true, allOffered = true;
+    ModalAnswer answer([&](QWidget* w) {
+      auto* dialog = qobject_cast<QPrintDialog*>(w);
+      if (!dialog) {
+        w->close();
+        return;
+      }
+      seen = true;
+      auto* group = dialog->findChild<QGroupBox*>("gbPrintRange");
+      // What the user can reach: shown in a shown group, and enabled.
+      auto reachable = [&](const char* name) {
+        auto* x = dialog->findChild<QWidget*>(name);
+        return group && !group->isHidden() && x && !x->isHidden() && x->isEnabled();
+      };
+      offered = reachable("printRange") || reachable("from") || reachable("to") || reachable("pagesRadioButton") ||
+                reachable("pagesLineEdit");
+      allOffered = reachable("printAll");
+      if (c.offered) {
+        dialog->findChild<QRadioButton*>("printRange")->setChecked(true);
+        dialog->findChild<QSpinBox*>("from")->setValue(2);
+        dialog->findChild<QSpinBox*>("to")->setValue(3);
+      }
+      dialog->accept();
+    });
+    ASSERT_EQ(TPrintDialog(nullptr, data).Execute(), IDOK);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(offered, c.offered);
+    EXPECT_EQ(allOffered, c.offered) << "all pages is the one choice left: it need not show";
+    EXPECT_EQ((data.Flags & PD_PAGENUMS) != 0, c.offered);
+    EXPECT_FALSE(data.Flags & PD_SELECTION);
+    if (c.offered) {
+      EXPECT_EQ(data.FromPage, 2);
+      EXPECT_EQ(data.ToPage, 3);
+    } else {
+      EXPECT_EQ(data.GetDevMode()->printRange(), QPrinter::AllPages);
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QFontMetrics>
+#include <QStyle>
 #include <filesystem>
 
 #include "framework/gui/input_dialog.h"
@@ -67,6 +69,27 @@ TEST_F(QtServicesTest, MessageBoxesShowTheWindowsButtonsAndAnswerWithTheirCodes)
     EXPECT_EQ(icon, c.icon) << c.flags;
     EXPECT_EQ(text, QString::fromUtf8("Line 1\n<b>caf\u00e9</b>"));
     EXPECT_EQ(caption, "ARVEL");
+  }
+}
+
+TEST_F(QtServicesTest, ABoxIsAtLeastAsWideAsItsCaptionNeeds) {
+  const char* captions[] = {"ARVEL", "A caption a good deal longer than the text of its box"};
+  for (const char* caption : captions) {
+    SCOPED_TRACE(caption);
+    int width = 0, needed = 0;
+    ModalAnswer answer([&](QWidget* w) {
+      // The caption in a bold title font, and a title bar's minimise,
+      // maximise and close buttons beside it.
+      QFont title = w->font();
+      title.setBold(true);
+      int buttons = 3 * w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+      needed = QFontMetrics(title).horizontalAdvance(QString::fromLatin1(caption)) + buttons;
+      width = w->frameGeometry().width();
+      dynamic_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(qt.MessageBox("Not found", caption, MB_OK | MB_ICONINFORMATION), IDOK);
+    ASSERT_TRUE(answer.seen);
+    EXPECT_GE(width, needed);
   }
 }
 

@@ -55,6 +55,9 @@ class TTabDelegate : public QStyledItemDelegate {
     painter->save();
     painter->setFont(opt.font);
     painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    // The text starts where the style starts a line without tabs: inside
+    // the same margin.
+    textRect.adjust(TextMargin(widget), 0, 0, 0);
     QTextLayout layout(text, opt.font);
     layout.setTextOption(Option());
     layout.beginLayout();
@@ -82,6 +85,12 @@ class TTabDelegate : public QStyledItemDelegate {
   }
 
  private:
+  // The room the style leaves on each side of an item's text.
+  static int TextMargin(const QWidget* widget) {
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  }
+
   QTextOption Option() const {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);

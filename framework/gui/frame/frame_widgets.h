@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRect>
+#include <functional>
 #include <vector>
 
 class TFrameWindow;
@@ -32,12 +33,15 @@ class TFrameWidget : public QMainWindow {
   TFrameWindow* frame_;
 };
 
-// The MDI area: its background and dropped files.
+// The MDI area: its background and dropped files. It scrolls when children
+// lie outside it.
 class TMDIClientWidget : public QMdiArea {
  public:
   TMDIClientWidget(TMDIClient* client, QWidget* parent);
   void Unlink() { client_ = nullptr; }
   TMDIClient* Client() const { return client_; }
+  // The client area as it is without scroll bars.
+  QRect WholeRoom() const;
 
  protected:
   void dragEnterEvent(QDragEnterEvent* e) override;
@@ -66,8 +70,11 @@ class TMDIChildWidget : public QMdiSubWindow {
 // The children that Tile and Cascade move (shown, not minimised; a
 // maximised one is restored), the top one first.
 std::vector<QMdiSubWindow*> ArrangedChildren(QMdiArea& area);
-// The area they go in: the client area, less a row for minimised children.
+// The area they go in: the client area without scroll bars, less a row for
+// minimised children.
 QRect ArrangeRoom(QMdiArea& area);
+// Scrolls the area back to its origin, where arranged children are placed.
+void ScrollHome(QMdiArea& area);
 // How far each cascaded child stands from the one below it: a title bar.
 int CascadeStep(QMdiArea& area);
 // A child without a sizing frame.
@@ -78,9 +85,18 @@ QSize NeededSize(const QMdiSubWindow& sub);
 // than it needs, moved as far as needed to stand wholly inside `room` when
 // it fits there.
 void PlaceInside(QMdiSubWindow& sub, const QRect& cell, const QRect& room);
+// Runs `layout` on the room of the area. When a child is left outside it
+// (a fixed-size child larger than the room), the area scrolls: the layout
+// runs once more in the room its scroll bars leave.
+void ArrangeIn(QMdiArea& area, const std::vector<QMdiSubWindow*>& windows,
+               const std::function<void(const QRect& room)>& layout);
+// Gives a child its tile (a fixed-size child only its place in it), however
+// much it would need.
+void PlaceInTile(QMdiSubWindow& sub, const QRect& tile);
 // Tiles the children in `rect` in a grid of about as many rows as columns
-// (fewer columns when a column would be narrower than a child needs),
-// filled column by column, the last column taking those left over.
-void TileGrid(const std::vector<QMdiSubWindow*>& windows, const QRect& rect, const QRect& room, bool horizontal);
+// (fewer columns when that gives every child the room it needs), filled
+// column by column, the last column taking those left over; no two tiles
+// overlap.
+void TileGrid(const std::vector<QMdiSubWindow*>& windows, const QRect& rect, bool horizontal);
 
 }  // namespace arvel

@@ -260,7 +260,7 @@ void TFrameWindow::PostCommand(int id) {
 }
 
 void TFrameWindow::SendCommand(int id) {
-  arvel::GuardedCall([&] { RouteCommand(id); });
+  arvel::GuardedCommand([&] { RouteCommand(id); });
 }
 
 std::vector<TWindow*> TFrameWindow::FocusChain(TWindow* root) {

@@ -4,10 +4,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "framework/core/view.h"
 #include "framework/gui/application.h"
@@ -24,6 +26,17 @@ namespace arvel {
 
 TMDIClientWidget::TMDIClientWidget(TMDIClient* client, QWidget* parent) : QMdiArea(parent), client_(client) {
   setActivationOrder(QMdiArea::CreationOrder);
+  // Children that lie partly outside the client area (after it shrank, or
+  // moved there) stay within reach: the area scrolls to them.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+QRect TMDIClientWidget::WholeRoom() const { return QRect(QPoint(0, 0), maximumViewportSize()); }
+
+void ScrollHome(QMdiArea& area) {
+  area.horizontalScrollBar()->setValue(0);
+  area.verticalScrollBar()->setValue(0);
 }
 
 void TMDIClientWidget::dragEnterEvent(QDragEnterEvent* e) {
@@ -61,7 +74,10 @@ std::vector<QMdiSubWindow*> ArrangedChildren(QMdiArea& area) {
 }
 
 QRect ArrangeRoom(QMdiArea& area) {
-  QRect room = area.viewport()->rect();
+  // The children are laid out to need no scrolling: the room is the client
+  // area as it is without scroll bars.
+  auto* client = dynamic_cast<TMDIClientWidget*>(&area);
+  QRect room = client ? client->WholeRoom() : area.viewport()->rect();
   // Minimised children keep a row along the bottom, when there is room for it.
   int icons = 0;
   for (QMdiSubWindow* sub : area.subWindowList())
@@ -92,7 +108,31 @@ void PlaceInside(QMdiSubWindow& sub, const QRect& cell, const QRect& room) {
                   inside(cell.y(), size.height(), room.top(), room.height()), size.width(), size.height());
 }
 
-void TileGrid(const std::vector<QMdiSubWindow*>& windows, const QRect& rect, const QRect& room, bool horizontal) {
+void ArrangeIn(QMdiArea& area, const std::vector<QMdiSubWindow*>& windows,
+               const std::function<void(const QRect& room)>& layout) {
+  QRect room = ArrangeRoom(area);
+  layout(room);
+  QRect used;
+  for (QMdiSubWindow* sub : windows) used |= sub->geometry();
+  // A scroll bar takes its room from the other side.
+  int barWidth = area.verticalScrollBar()->sizeHint().width();
+  int barHeight = area.horizontalScrollBar()->sizeHint().height();
+  bool vertical = used.bottom() > room.bottom();
+  bool horizontal = used.right() > room.right() - (vertical ? barWidth : 0);
+  vertical = vertical || (horizontal && used.bottom() > room.bottom() - barHeight);
+  if (!vertical && !horizontal) return;
+  QRect fitted = room;
+  if (vertical) fitted.setWidth(std::max(1, room.width() - barWidth));
+  if (horizontal) fitted.setHeight(std::max(1, room.height() - barHeight));
+  layout(fitted);
+}
+
+void PlaceInTile(QMdiSubWindow& sub, const QRect& tile) {
+  QSize size = arvel::IsFixedSize(sub) ? sub.size() : tile.size().boundedTo(sub.maximumSize());
+  sub.setGeometry(QRect(tile.topLeft(), size));
+}
+
+void TileGrid(const std::vector<QMdiSubWindow*>& windows, const QRect& rect, bool horizontal) {
   int total = static_cast<int>(windows.size());
   if (total == 0) return;
   int rows = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(total))));
@@ -120,8 +160,10 @@ void TileGrid(const std::vector<QMdiSubWindow*>& windows, const QRect& rect, con
     // The last column takes the windows left over.
     if (c == columns) rows = total - i;
     int height = rect.height() / rows;
+    // Each child takes its tile and no more: one that needs more room than
+    // its tile shows what fits (or scrolls), never covering a neighbour.
     for (int r = 1, y = rect.top(); r <= rows && i < total; ++r, ++i, y += height)
-      PlaceInside(*windows[static_cast<size_t>(i)], QRect(x, y, width, height), room);
+      PlaceInTile(*windows[static_cast<size_t>(i)], QRect(x, y, width, height));
   }
 }
 
@@ -202,48 +244,52 @@ void TMDIClient::CmCloseChildren() { CloseChildren(); }
 void TMDIClient::CascadeChildren() {
   QMdiArea* area = GetArea();
   if (!area) return;
+  arvel::ScrollHome(*area);
   std::vector<QMdiSubWindow*> windows = arvel::ArrangedChildren(*area);
-  QRect room = arvel::ArrangeRoom(*area);
   int step = arvel::CascadeStep(*area);
-  // As many steps as a third of the height holds; every child takes the
-  // room less those steps.
-  int steps = std::max(0, room.height() / (3 * step));
-  QSize size(room.width() - steps * step, room.height() - steps * step);
-  int n = 0;
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it, ++n) {
-    QMdiSubWindow* sub = *it;
-    int offset = step * (n % (steps + 1));
-    QSize own = arvel::IsFixedSize(*sub) ? sub->size() : size.expandedTo(arvel::NeededSize(*sub));
-    sub->setGeometry(room.left() + offset, room.top() + offset, own.width(), own.height());
-  }
+  arvel::ArrangeIn(*area, windows, [&](const QRect& room) {
+    // As many steps as a third of the height holds; every child takes the
+    // room less those steps.
+    int steps = std::max(0, room.height() / (3 * step));
+    QSize size(room.width() - steps * step, room.height() - steps * step);
+    int n = 0;
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it, ++n) {
+      QMdiSubWindow* sub = *it;
+      int offset = step * (n % (steps + 1));
+      QSize own = arvel::IsFixedSize(*sub) ? sub->size() : size.expandedTo(arvel::NeededSize(*sub));
+      sub->setGeometry(room.left() + offset, room.top() + offset, own.width(), own.height());
+    }
+  });
 }
 
 void TMDIClient::TileChildren(int tile) {
   QMdiArea* area = GetArea();
   if (!area) return;
+  arvel::ScrollHome(*area);
   std::vector<QMdiSubWindow*> windows = arvel::ArrangedChildren(*area);
   if (windows.empty()) return;
-  QRect room = arvel::ArrangeRoom(*area);
-  std::vector<QMdiSubWindow*> sizable;
-  int x = room.left(), y = room.top(), column = 0;
-  for (QMdiSubWindow* sub : windows) {
-    if (!arvel::IsFixedSize(*sub)) {
-      sizable.push_back(sub);
-      continue;
+  arvel::ArrangeIn(*area, windows, [&](const QRect& room) {
+    std::vector<QMdiSubWindow*> sizable;
+    int x = room.left(), y = room.top(), column = 0;
+    for (QMdiSubWindow* sub : windows) {
+      if (!arvel::IsFixedSize(*sub)) {
+        sizable.push_back(sub);
+        continue;
+      }
+      QSize size = sub->size();
+      if (y > room.top() && y + size.height() > room.top() + room.height()) {
+        x += column;
+        y = room.top();
+        column = 0;
+      }
+      arvel::PlaceInside(*sub, QRect(QPoint(x, y), size), room);
+      y += size.height();
+      column = std::max(column, size.width());
     }
-    QSize size = sub->size();
-    if (y > room.top() && y + size.height() > room.top() + room.height()) {
-      x += column;
-      y = room.top();
-      column = 0;
-    }
-    arvel::PlaceInside(*sub, QRect(QPoint(x, y), size), room);
-    y += size.height();
-    column = std::max(column, size.width());
-  }
-  QRect rest(x + column, room.top(), room.left() + room.width() - (x + column), room.height());
-  if (rest.width() <= 0) rest = room;
-  arvel::TileGrid(sizable, rest, room, (tile & MDITILE_HORIZONTAL) != 0);
+    QRect rest(x + column, room.top(), room.left() + room.width() - (x + column), room.height());
+    if (rest.width() <= 0) rest = room;
+    arvel::TileGrid(sizable, rest, (tile & MDITILE_HORIZONTAL) != 0);
+  });
 }
 
 void TMDIClient::CmCascadeChildren() { CascadeChildren(); }

@@ -3,6 +3,9 @@
 // All, and the list of children), accepts dropped files (passed on to its
 // frame) and is asked, at shut-down, whether every child may close.
 //
+// Children outside the client area (after it shrank) are reached by
+// scrolling it; Tile and Cascade place them from its origin.
+//
 // Closing several children (Close All, shut-down) asks each changed document
 // its save question once, before any of its views closes; a Cancel closes
 // nothing.
@@ -44,7 +47,8 @@ class TMDIClient : public TWindow {
   // Tile: the fixed-size children keep their size in a column at the left;
   // the others share the rest of the client area in a grid, the top child
   // first (MDITILE_VERTICAL: side by side, MDITILE_HORIZONTAL: one above
-  // the other). The main window keeps its size.
+  // the other), each in a tile of its own that no other child covers. The
+  // main window keeps its size.
   void TileChildren(int tile = MDITILE_VERTICAL);
 
   virtual void CmCascadeChildren();

@@ -38,6 +38,8 @@ TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsig
     indicators_[indicator] = gadget;
     Insert(*gadget);
   }
+  // Ins is toggled by the presses the program sees.
+  if (modeIndicators & Overtype) arvel::InstallInputFilter();
 }
 
 TTextGadget* TStatusBar::GetIndicatorGadget(TModeIndicator indicator) const {
@@ -58,5 +60,6 @@ bool TStatusBar::IdleAction(long idleCount) {
   SetModeIndicator(CapsLock, (GetKeyState(VK_CAPITAL) & 1) != 0);
   SetModeIndicator(NumLock, (GetKeyState(VK_NUMLOCK) & 1) != 0);
   SetModeIndicator(ScrollLock, (GetKeyState(VK_SCROLL) & 1) != 0);
+  SetModeIndicator(Overtype, (GetKeyState(VK_INSERT) & 1) != 0);
   return TMessageBar::IdleAction(idleCount);
 }

@@ -1,7 +1,8 @@
 // A status bar: the message area for hints, and mode indicators at the right
 // (EXT, CAPS, NUM, SCRL, OVR, REC). At idle time the Caps, Num and Scroll Lock
-// indicators follow the keyboard; the others are set by the program. An
-// indicator that is off shows its text greyed.
+// indicators follow the keyboard, and Overtype follows Ins, which each press
+// toggles; the others are set by the program. An indicator that is off shows
+// its text greyed.
 #pragma once
 
 #include <map>

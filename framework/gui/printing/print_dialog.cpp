@@ -1,9 +1,13 @@
 #include "framework/gui/printing/print_dialog.h"
 
+#include <QEvent>
+#include <QGroupBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <algorithm>
+#include <vector>
 
 #include "framework/core/services.h"
 #include "framework/gui/cp1252.h"
@@ -50,6 +54,45 @@ namespace arvel {
 
 namespace {
 
+// Qt's print dialog offers a page range also when the document offers none,
+// carried out by CUPS on the printed job (a range past the document's pages
+// prints a blank sheet): such a dialog shows no range. Its widgets are
+// hidden each time it shows, after Qt has set them up for showing; the
+// choice of all pages goes too when no other choice is left beside it.
+class TNoPageRange : public QObject {
+ public:
+  explicit TNoPageRange(QPrintDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == &dialog_ && e->type() == QEvent::Show) HideRange();
+    return false;
+  }
+
+ private:
+  void HideRange() {
+    auto* range = dialog_.findChild<QGroupBox*>("gbPrintRange");
+    if (!range) return;
+    auto* all = range->findChild<QRadioButton*>("printAll", Qt::FindDirectChildrenOnly);
+    if (all) all->setChecked(true);
+    // What may stay: the other choices, and the page set (odd or even
+    // pages), which is no range.
+    std::vector<QWidget*> choices, kept;
+    for (const char* name : {"printSelection", "printCurrentPage"})
+      if (auto* w = range->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) choices.push_back(w);
+    kept = choices;
+    for (const char* name : {"pageSetCombo", "pageSetLabel"})
+      if (auto* w = range->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) kept.push_back(w);
+    for (QWidget* w : range->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w != all && std::find(kept.begin(), kept.end(), w) == kept.end()) w->hide();
+    bool otherChoice = std::any_of(choices.begin(), choices.end(), [](QWidget* w) { return !w->isHidden(); });
+    if (all && !otherChoice) all->hide();
+    if (std::all_of(kept.begin(), kept.end(), [](QWidget* w) { return w->isHidden(); }) && (!all || all->isHidden()))
+      range->hide();
+  }
+
+  QPrintDialog& dialog_;
+};
+
 class TQtPrintDialogRunner : public TPrintDialogRunner {
  public:
   int Run(TPrintDialog& dialog) override {
@@ -75,19 +118,27 @@ class TQtPrintDialogRunner : public TPrintDialogRunner {
     options.setFlag(QAbstractPrintDialog::PrintToFile, true);
     options.setFlag(QAbstractPrintDialog::PrintCollateCopies, true);
     print.setOptions(options);
-    if (!(data.Flags & PD_NOPAGENUMS) && data.MinPage > 0 && data.MaxPage >= data.MinPage) {
+    bool pageNumbers = !(data.Flags & PD_NOPAGENUMS);
+    if (pageNumbers && data.MinPage > 0 && data.MaxPage >= data.MinPage) {
       print.setMinMax(data.MinPage, data.MaxPage);
       if (data.FromPage > 0 && data.ToPage >= data.FromPage) print.setFromTo(data.FromPage, data.ToPage);
+    }
+    if (!pageNumbers) {
+      if (printer->printRange() == QPrinter::PageRange) printer->setPrintRange(QPrinter::AllPages);
+      new TNoPageRange(print);
     }
     if (print.exec() != QDialog::Accepted) return IDCANCEL;
     data.Flags &= ~(PD_PAGENUMS | PD_SELECTION);
     switch (print.printRange()) {
       case QAbstractPrintDialog::PageRange:
+        if (!pageNumbers) break;
         data.Flags |= PD_PAGENUMS;
         data.FromPage = print.fromPage();
         data.ToPage = print.toPage();
         break;
-      case QAbstractPrintDialog::Selection: data.Flags |= PD_SELECTION; break;
+      case QAbstractPrintDialog::Selection:
+        if (!(data.Flags & PD_NOSELECTION)) data.Flags |= PD_SELECTION;
+        break;
       default: break;
     }
     data.Copies = std::max(1, printer->copyCount());
