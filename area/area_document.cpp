@@ -12,7 +12,7 @@ using arvel::owned::DeleteAll;
 
 const int16_t TAreaDocument::rev_dir[6] = {2, 3, 0, 1, 5, 4};
 
-TAreaDocument::TAreaDocument(TDocument* parent) : TFileDocument(parent) { SetReadLimit(kAreaFileLimit); }
+TAreaDocument::TAreaDocument(TDocument* parent) : TFileDocument(parent) { SetFileLimit(kAreaFileLimit); }
 
 namespace {
 
