@@ -234,30 +234,53 @@ TEST_F(AreaCommit, FailuresLeaveTheOldFileAndBackup) {
   }
 }
 
-// A save killed on entering any step of its own (in a child process that
-// ends there, as kill -9 would end it), with and without links: the area's
-// name holds the old or the new file, the backup's name the old backup or
-// the old file, and the next save succeeds.
+// A save killed on entering each link, rename, removal and sync of its own
+// in turn (in a child process that ends there, as kill -9 would end it), with
+// and without links: the area's name holds the old or the new file, the
+// backup's name the old backup or the old file, and the next save succeeds.
+// (Every step, with the clean-up left undone, is in the framework's tests.)
 TEST_F(AreaCommit, ASaveKilledAtAnyStepLeavesTheAreaAndItsBackupWhole) {
   constexpr int kKilled = 3, kSaved = 4, kFailed = 5;
+  const std::string saved = "#AREA\tSaved~\r\n\r\n\r\n#$\r\n";
   for (bool noLinks : {false, true}) {
     SCOPED_TRACE(noLinks ? "links refused" : "links");
-    for (int killAt = 1;; ++killAt) {
-      SCOPED_TRACE("killed at step " + std::to_string(killAt));
-      ASSERT_LT(killAt, 100);
-      TempDir folder;
-      std::string path = folder.File("area.are");
-      WriteFile(path, "old file");
+    auto prepare = [](const TempDir& folder, TAreaDocument& saving) {
+      WriteFile(folder.File("area.are"), "old file");
       WriteFile(folder.File("area.bak"), "old backup");
-      TAreaDocument saving;
-      saving.SetDocPath(path.c_str());
+      saving.SetDocPath(folder.File("area.are").c_str());
       saving.name = "Saved";
       saving.SetDirty(true);
+    };
+    // The steps of a whole save; the kills fall on those that change names
+    // or sync, and one after the last step.
+    std::vector<Step> steps;
+    {
+      TempDir folder;
+      TAreaDocument saving;
+      prepare(folder, saving);
+      TSafeFileOut::SetFaultHookForTesting([&](Step s) {
+        steps.push_back(s);
+        return noLinks && s == Step::Link;
+      });
+      EXPECT_TRUE(saving.Commit(false));
+      TSafeFileOut::SetFaultHookForTesting(nullptr);
+    }
+    std::vector<size_t> kills;
+    for (size_t i = 0; i < steps.size(); ++i)
+      if (steps[i] != Step::Create && steps[i] != Step::Write && steps[i] != Step::Close) kills.push_back(i + 1);
+    for (Step kind : {Step::Link, Step::RenameOld, Step::RenameNew, Step::Unlink, Step::Flush, Step::SyncFolder})
+      EXPECT_NE(std::find(steps.begin(), steps.end(), kind), steps.end()) << static_cast<int>(kind);
+    kills.push_back(steps.size() + 1);
+    for (size_t killAt : kills) {
+      SCOPED_TRACE("killed at step " + std::to_string(killAt));
+      TempDir folder;
+      TAreaDocument saving;
+      prepare(folder, saving);
       std::fflush(nullptr);
       pid_t child = ::fork();
       ASSERT_GE(child, 0);
       if (child == 0) {
-        int entered = 0;
+        size_t entered = 0;
         TSafeFileOut::SetFaultHookForTesting([&](Step s) {
           if (++entered == killAt) ::_exit(kKilled);
           return noLinks && s == Step::Link;
@@ -267,9 +290,8 @@ TEST_F(AreaCommit, ASaveKilledAtAnyStepLeavesTheAreaAndItsBackupWhole) {
       int status = 0;
       ASSERT_EQ(::waitpid(child, &status, 0), child);
       ASSERT_TRUE(WIFEXITED(status));
-      ASSERT_NE(WEXITSTATUS(status), kFailed);
-      const std::string saved = "#AREA\tSaved~\r\n\r\n\r\n#$\r\n";
-      std::string area = ReadFile(path), backup = ReadFile(folder.File("area.bak"));
+      EXPECT_EQ(WEXITSTATUS(status), killAt > steps.size() ? kSaved : kKilled);
+      std::string area = ReadFile(folder.File("area.are")), backup = ReadFile(folder.File("area.bak"));
       EXPECT_TRUE(area == "old file" || area == saved) << area;
       EXPECT_TRUE(backup == "old backup" || backup == "old file") << backup;
       if (area == saved) {
@@ -277,9 +299,8 @@ TEST_F(AreaCommit, ASaveKilledAtAnyStepLeavesTheAreaAndItsBackupWhole) {
       }
       ScriptedServices services;
       EXPECT_TRUE(saving.Commit(false));
-      EXPECT_EQ(ReadFile(path), saved);
+      EXPECT_EQ(ReadFile(folder.File("area.are")), saved);
       EXPECT_EQ(ReadFile(folder.File("area.bak")), area);
-      if (WEXITSTATUS(status) == kSaved) break;
     }
   }
 }
