@@ -4,7 +4,7 @@
 
 const int16_t TAreaDocument::rev_dir[6] = {2, 3, 0, 1, 5, 4};
 
-TAreaDocument::TAreaDocument(TDocument* parent) : TFileDocument(parent) { SetReadLimit(kAreaFileLimit); }
+TAreaDocument::TAreaDocument(TDocument* parent) : TFileDocument(parent) { SetFileLimit(kAreaFileLimit); }
 
 // List by list in this order; the mobile resets go with their 'M' lines.
 TAreaDocument::~TAreaDocument() {

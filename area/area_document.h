@@ -101,6 +101,10 @@ class TAreaDocument : public TFileDocument {
   // Files larger than these are refused before they are read.
   static constexpr uint64_t kAreaFileLimit = uint64_t{1} << 30;     // 1 GiB
   static constexpr uint64_t kProgramFileLimit = uint64_t{16} << 20;  // 16 MiB
+  // The MOBprogram files an open reads, together, a file counted each time
+  // the area names it: a load error beyond. Their programs are written inside
+  // the area, so this keeps its save well within kAreaFileLimit.
+  static constexpr uint64_t kProgramBytesLimit = uint64_t{64} << 20;  // 64 MiB
 
   // --- Section loaders (load_*.cpp) ----------------------------------------
   // Each reads its section up to its end marker; any error raises the load
@@ -404,9 +408,12 @@ class TAreaDocument : public TFileDocument {
   // with "$".
   void ReadSections(TByteInStream& in);
   // fread_number, with the number's true value in `exact` (held at
-  // +-kNumberBound beyond that).
-  int32_t ReadNumber(TByteInStream& in, const char* op, int64_t& exact);
+  // +-kNumberBound beyond that). A number whose value reaches the bound is
+  // read digit by digit, which sets `start` to the position of its text.
+  int32_t ReadNumber(TByteInStream& in, const char* op, int64_t& exact, long& start);
   static constexpr int64_t kNumberBound = 1000000000000000000;
+  // How a load error shows a number read by ReadNumber that does not fit.
+  static std::string NumberShown(const TByteInStream& in, int64_t exact, long start);
   // Notes the last record read completely, for the load report.
   void SetLastSuccess(const std::string& text);
   // A record of vnum `vnum` was read: raises its kind's counter `own`, and
@@ -419,6 +426,8 @@ class TAreaDocument : public TFileDocument {
   // Door resets read before their room are set once the whole file is read.
   void SetLateDoorResets();
   std::vector<TReset*> LateDoorResets;  // not owned: lines of TheResets
+  // Bytes of the MOBprogram files read by this open (see kProgramBytesLimit).
+  uint64_t ProgramBytesRead = 0;
   // An #AREA section was read, whatever its name: rooms and resets may
   // follow. (The area's name may be empty: the control panel allows it, and
   // the save of such an area must open again.)

@@ -56,7 +56,7 @@ bool TAreaDocument::Open(int, const char* path) {
   }
 
   std::optional<uint64_t> size = TByteInStream::RegularFileSize(GetDocPath());
-  if (size && *size > kAreaFileLimit) {
+  if (size && *size > FileLimit()) {
     Services().MessageBox(arvel::StrFormat("The file %s is too large to be an area file (%llu bytes).",
                                            GetDocPath().c_str(), static_cast<unsigned long long>(*size)),
                           "ARVEL", MB_OK | MB_ICONEXCLAMATION);
@@ -67,6 +67,7 @@ bool TAreaDocument::Open(int, const char* path) {
   // Open before reading: the loaders' look-ups test it.
   fIsOpen = 1;
   fFoundMOBprog = 0;
+  ProgramBytesRead = 0;
   nNextMobVNum = nNextObjVNum = nNextRoomVNum = -1;
   try {
     ReadSections(*in);

@@ -56,6 +56,20 @@ bool ReadPlainNumber(TByteInStream& in, uint32_t& value, int64_t& exact) {
   return true;
 }
 
+// The number's text as it stands from `start` to where reading stopped, cut
+// to a readable length.
+std::string NumberAsWritten(const TByteInStream& in, long start) {
+  constexpr size_t kShown = 40;
+  long end = in.tellg();  // -1 when reading ended at the end of the file
+  uint64_t stop = end < 0 ? in.Size() : static_cast<uint64_t>(end);
+  if (start < 0 || stop <= static_cast<uint64_t>(start)) return std::string();
+  uint64_t length = std::min<uint64_t>(stop - static_cast<uint64_t>(start), kShown + 1);
+  std::string text = in.BytesAt(static_cast<uint64_t>(start), static_cast<size_t>(length));
+  while (!text.empty() && IsBlank(static_cast<unsigned char>(text.back()))) text.pop_back();  // the space that ended it
+  if (text.size() > kShown) text = text.substr(0, kShown) + "...";
+  return text;
+}
+
 }  // namespace
 
 char TAreaDocument::fread_letter(TByteInStream& in) {
@@ -65,10 +79,11 @@ char TAreaDocument::fread_letter(TByteInStream& in) {
 
 int32_t TAreaDocument::fread_number(TByteInStream& in, const char* op) {
   int64_t exact = 0;
-  return ReadNumber(in, op, exact);
+  long start = -1;
+  return ReadNumber(in, op, exact, start);
 }
 
-int32_t TAreaDocument::ReadNumber(TByteInStream& in, const char* op, int64_t& exact) {
+int32_t TAreaDocument::ReadNumber(TByteInStream& in, const char* op, int64_t& exact, long& start) {
   // The 32-bit value wraps as it always did; `exact` follows the true value
   // (held at kNumberBound) so that a field can refuse what does not fit.
   uint32_t total = 0;
@@ -76,6 +91,7 @@ int32_t TAreaDocument::ReadNumber(TByteInStream& in, const char* op, int64_t& ex
   exact = 0;
   for (;;) {
     int c = SkipBlanks(in);
+    if (start < 0 && c != kEnd) start = in.tellg() - 1;
     bool negative = false;
     if (c == '+') {
       c = in.get();
@@ -104,19 +120,28 @@ int32_t TAreaDocument::ReadNumber(TByteInStream& in, const char* op, int64_t& ex
   }
 }
 
+// A number that does not fit its field is shown by its value, or where the
+// value passed the reader's bound, by its text.
+std::string TAreaDocument::NumberShown(const TByteInStream& in, int64_t exact, long start) {
+  if (exact > -kNumberBound && exact < kNumberBound) return std::to_string(exact);
+  return NumberAsWritten(in, start);
+}
+
 int16_t TAreaDocument::fread_number16(TByteInStream& in, const char* op) {
   int64_t exact = 0;
-  ReadNumber(in, op, exact);
+  long start = -1;
+  ReadNumber(in, op, exact, start);
   if (exact < INT16_MIN || exact > INT16_MAX)
-    SyntaxError(&in, op, arvel::StrFormat("Number %lld is outside -32768 to 32767", static_cast<long long>(exact)));
+    SyntaxError(&in, op, "Number " + NumberShown(in, exact, start) + " is outside -32768 to 32767");
   return static_cast<int16_t>(exact);
 }
 
 int16_t TAreaDocument::fread_vnum(TByteInStream& in, const char* op) {
   int64_t exact = 0;
-  ReadNumber(in, op, exact);
+  long start = -1;
+  ReadNumber(in, op, exact, start);
   if (exact != 0 && (exact < 1 || exact > INT16_MAX))
-    SyntaxError(&in, op, arvel::StrFormat("Vnum %lld is outside 1 to 32767", static_cast<long long>(exact)));
+    SyntaxError(&in, op, "Vnum " + NumberShown(in, exact, start) + " is outside 1 to 32767");
   return static_cast<int16_t>(exact);
 }
 

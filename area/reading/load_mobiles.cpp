@@ -151,6 +151,14 @@ std::unique_ptr<TMobProgData> TAreaDocument::mprog_file_read(const std::string& 
   if (!in)
     SyntaxError(nullptr, "Opening MOBprogram file",
                 arvel::StrFormat("Couldn't open MOBprogram for Mobile #%d", mobile->vnum));
+  // Every file named counts, also one named again: each is read again.
+  uint64_t total = ProgramBytesRead + in->Size();
+  if (total > kProgramBytesLimit)
+    SyntaxError(nullptr, "Opening MOBprogram file",
+                arvel::StrFormat("MOBprogram file %s brings the MOBprogram files read to %llu bytes, more than %llu",
+                                 file.c_str(), static_cast<unsigned long long>(total),
+                                 static_cast<unsigned long long>(kProgramBytesLimit)));
+  ProgramBytesRead = total;
   program->MobFile = file;
   char letter = fread_letter(*in);
   if (letter == '|') SyntaxError(in.get(), "Reading MOBprogram", "Empty MOBprogram file");

@@ -146,6 +146,21 @@ int TByteInStream::LineOfPosition(long position) const {
   return line;
 }
 
+std::string TByteInStream::BytesAt(uint64_t position, size_t count) const {
+  if (position >= size_) return std::string();
+  count = static_cast<size_t>(std::min<uint64_t>(count, size_ - position));
+  if (fd_ < 0) return window_.substr(static_cast<size_t>(position), count);
+  std::string bytes(count, '\0');
+  size_t got = 0;
+  while (got < count) {
+    ssize_t n = ReadAt(fd_, bytes.data() + got, count - got, static_cast<size_t>(position) + got);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
 TByteOutStream& TByteOutStream::operator<<(int32_t value) {
   char buffer[16];
   char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;

@@ -72,6 +72,11 @@ class TByteInStream {
     next_ += count;
     lastWasByte_ = lastWasByte_ || count > 0;
   }
+  // The bytes in all: the file's size when it was opened.
+  uint64_t Size() const { return size_; }
+  // Up to `count` bytes from `position` on, without moving or changing the
+  // state (for error reports).
+  std::string BytesAt(uint64_t position, size_t count) const;
   // Current position (bytes consumed), or -1 when failed or broken.
   long tellg() const;
   // Moves to an absolute position (clamped to the bytes); fails on a failed stream.

@@ -3,7 +3,7 @@
 std::unique_ptr<TByteInStream> TFileDocument::InStream(int, const char* name) {
   std::string path = name ? std::string(name) : GetDocPath();
   if (path.empty()) return nullptr;
-  return TByteInStream::OpenFile(path, readLimit_);
+  return TByteInStream::OpenFile(path, fileLimit_);
 }
 
 std::unique_ptr<TSafeFileOut> TFileDocument::OutStream(int, const char* name) {
@@ -11,6 +11,7 @@ std::unique_ptr<TSafeFileOut> TFileDocument::OutStream(int, const char* name) {
   if (path.empty()) return nullptr;
   auto out = std::make_unique<TSafeFileOut>(path);
   if (!out->IsOpen()) return nullptr;
+  out->SetSizeLimit(fileLimit_);
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 namespace {
@@ -18,6 +19,16 @@ TSafeFileOut::FaultHook& Hook() {
 }
 
 bool Fails(TSafeFileOut::Step step) { return Hook() && Hook()(step); }
+
+bool& Syncing() {
+  static bool on = true;
+  return on;
+}
+
+uint64_t& Syncs() {
+  static uint64_t count = 0;
+  return count;
+}
 
 // Follows symbolic links of the last component (a dangling link names the file
 // to create); the folder part is kept as given.
@@ -39,11 +50,6 @@ std::string ResolveTarget(const std::string& path) {
   return current;
 }
 
-bool PathExists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
 // A name a save may put a file under: free, or a regular file (no folder,
 // link or device) whose permission bits let this process write it. Root may
 // write anything, so a file nobody may write stays too.
@@ -59,16 +65,99 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The start of a hidden temporary name beside `path`: "." + the file's name
+// + ".arvel-", the name cut (at a character's start) so that the six
+// characters that follow still fit the folder's limit of a name.
+std::string HiddenPrefix(const std::string& path) {
+  std::string folder = FolderOf(path);
+  std::string name = path.substr(folder.size());
+  long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  if (limit <= 0) limit = NAME_MAX;
+  const size_t added = std::string(".").size() + std::string(".arvel-XXXXXX").size();
+  size_t room = static_cast<size_t>(limit) > added ? static_cast<size_t>(limit) - added : 0;
+  if (name.size() > room) {
+    size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // inside a UTF-8 character
+    name.resize(cut);
+  }
+  return folder + "." + name + ".arvel-";
+}
+
+std::string RandomSuffix() {
+  static std::mt19937 generator{std::random_device{}()};
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+  std::string suffix;
+  for (int i = 0; i < 6; ++i) suffix += kLetters[pick(generator)];
+  return suffix;
+}
+
+// The file-system steps, each shown to the test hook first.
+
 // Creates a new empty file with a unique hidden name beside `path`; returns
 // its descriptor (-1 on failure) and sets `name`.
 int CreateBeside(const std::string& path, std::string& name) {
-  std::string folder = FolderOf(path);
-  std::string pattern = folder + "." + path.substr(folder.size()) + ".arvel-XXXXXX";
+  if (Fails(TSafeFileOut::Step::Create)) return -1;
+  std::string pattern = HiddenPrefix(path) + "XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   int fd = ::mkstemp(buffer.data());
   if (fd >= 0) name = buffer.data();
   return fd;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  if (Fails(TSafeFileOut::Step::Write)) return false;
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::write(fd, data + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool SyncFile(int fd) {
+  if (Fails(TSafeFileOut::Step::Flush)) return false;
+  if (!Syncing()) return true;
+  if (::fsync(fd) != 0) return false;
+  ++Syncs();
+  return true;
+}
+
+// Makes a rename in the folder of `path` durable.
+void SyncFolderOf(const std::string& path) {
+  if (Fails(TSafeFileOut::Step::SyncFolder) || !Syncing()) return;
+  std::string folder = FolderOf(path);
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fsync(fd) == 0) ++Syncs();  // some file systems refuse: the rename stands either way
+  ::close(fd);
+}
+
+// The descriptor is closed either way.
+bool CloseFile(int fd) {
+  bool failed = Fails(TSafeFileOut::Step::Close);
+  return ::close(fd) == 0 && !failed;
+}
+
+int Link(const std::string& from, const std::string& to) {
+  if (Fails(TSafeFileOut::Step::Link)) {
+    errno = EPERM;  // as a file system without links answers
+    return -1;
+  }
+  return ::link(from.c_str(), to.c_str());
+}
+
+bool Rename(TSafeFileOut::Step step, const std::string& from, const std::string& to) {
+  return !Fails(step) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void Unlink(const std::string& path) {
+  if (!Fails(TSafeFileOut::Step::Unlink)) ::unlink(path.c_str());
 }
 
 // The error of a link that the file system cannot make at all.
@@ -77,22 +166,78 @@ bool LinksImpossible(int error) {
          error == EXDEV;
 }
 
-// Makes a rename in the folder of `path` durable.
-void SyncFolder(const std::string& path) {
-  std::string folder = FolderOf(path);
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // some file systems refuse: the rename stands either way
-  ::close(fd);
+// The owner and group of `like` where the process may (else its group
+// alone), then its permissions.
+void KeepOwnerAndMode(int fd, const struct stat& like) {
+  if (::fchown(fd, like.st_uid, like.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), like.st_gid);
+  ::fchmod(fd, like.st_mode & 07777);
+}
+
+// A hidden copy of the file `source` beside `beside`, with the source's
+// owner and permissions; synced when `sync`. Sets `name`.
+bool CopyBeside(const std::string& source, const std::string& beside, bool sync, std::string& name) {
+  int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (in < 0) return false;
+  struct stat st {};
+  int out = ::fstat(in, &st) == 0 ? CreateBeside(beside, name) : -1;
+  if (out < 0) {
+    ::close(in);
+    return false;
+  }
+  bool ok = true;
+  std::vector<char> block(1u << 16);
+  for (;;) {
+    ssize_t n = ::read(in, block.data(), block.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    if (!WriteAll(out, block.data(), static_cast<size_t>(n))) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(in);
+  if (ok) {
+    KeepOwnerAndMode(out, st);
+    ok = !sync || SyncFile(out);
+  }
+  ok = CloseFile(out) && ok;
+  if (!ok) {
+    Unlink(name);
+    name.clear();
+  }
+  return ok;
+}
+
+// A second, hidden name beside `beside` for the file `source`: a hard link,
+// or where the file system has none, a copy (synced when `sync`). Sets `name`.
+bool SecondName(const std::string& source, const std::string& beside, bool sync, std::string& name) {
+  std::string prefix = HiddenPrefix(beside);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = prefix + RandomSuffix();
+    if (Link(source, name) == 0) return true;
+    int error = errno;
+    name.clear();
+    if (error == EEXIST) continue;
+    if (!LinksImpossible(error)) return false;
+    return CopyBeside(source, beside, sync, name);
+  }
+  return false;
 }
 
 }  // namespace
 
 void TSafeFileOut::SetFaultHookForTesting(FaultHook hook) { Hook() = std::move(hook); }
 
+void TSafeFileOut::SetSyncing(bool on) { Syncing() = on; }
+
+uint64_t TSafeFileOut::SyncCount() { return Syncs(); }
+
 TSafeFileOut::TSafeFileOut(const std::string& path, bool durable)
     : target_(ResolveTarget(path)), durable_(durable) {
-  if (Fails(Step::Create) || !Replaceable(target_)) return;
+  if (!Replaceable(target_)) return;
   fd_ = CreateBeside(target_, temp_);
 }
 
@@ -103,30 +248,25 @@ TSafeFileOut::~TSafeFileOut() {
 void TSafeFileOut::Discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!temp_.empty()) ::unlink(temp_.c_str());
+  if (!temp_.empty()) Unlink(temp_);
   temp_.clear();
 }
 
 void TSafeFileOut::write(const char* data, size_t size) {
   if (!good() || size == 0) return;
+  if (size > sizeLimit_ - written_) {
+    failed_ = true;
+    return;
+  }
+  written_ += size;
   buffer_.append(data, size);
   if (buffer_.size() >= (1u << 16)) FlushBuffer();
 }
 
 bool TSafeFileOut::FlushBuffer() {
-  if (!buffer_.empty() && Fails(Step::Write)) {
+  if (!buffer_.empty() && !WriteAll(fd_, buffer_.data(), buffer_.size())) {
     failed_ = true;
     return false;
-  }
-  size_t done = 0;
-  while (done < buffer_.size()) {
-    ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      failed_ = true;
-      return false;
-    }
-    done += static_cast<size_t>(n);
   }
   buffer_.clear();
   return true;
@@ -135,7 +275,7 @@ bool TSafeFileOut::FlushBuffer() {
 bool TSafeFileOut::Finish(const std::string& backupPath) {
   if (finished_) return false;
   finished_ = true;
-  if (!good() || !FlushBuffer() || Fails(Step::Flush) || (durable_ && ::fsync(fd_) != 0)) {
+  if (!good() || !FlushBuffer() || (durable_ && !SyncFile(fd_))) {
     Discard();
     return false;
   }
@@ -147,10 +287,7 @@ bool TSafeFileOut::Finish(const std::string& backupPath) {
     return false;
   }
   if (hadOld) {
-    // The old file's owner and group where the process may (else its group
-    // alone), then its permissions.
-    if (::fchown(fd_, old.st_uid, old.st_gid) != 0) (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
-    ::fchmod(fd_, old.st_mode & 07777);
+    KeepOwnerAndMode(fd_, old);
   } else {
     mode_t mask = ::umask(0);
     ::umask(mask);
@@ -158,56 +295,46 @@ bool TSafeFileOut::Finish(const std::string& backupPath) {
   }
   int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 || Fails(Step::Close)) {
+  if (!CloseFile(fd)) {
     Discard();
     return false;
   }
 
-  // The old backup goes aside until the new file stands, so a failure can
-  // put everything back.
-  std::string aside;
-  if (backup && PathExists(backupPath)) {
-    int placeholder = CreateBeside(backupPath, aside);
-    if (placeholder >= 0) ::close(placeholder);
-    if (placeholder < 0 || ::rename(backupPath.c_str(), aside.c_str()) != 0) {
-      if (placeholder >= 0) ::unlink(aside.c_str());
-      Discard();
-      return false;
-    }
-  }
-  auto restoreAside = [&] {
-    if (!aside.empty()) ::rename(aside.c_str(), backupPath.c_str());
-  };
-  // The old file becomes the backup. A second name for it keeps the file's
-  // own name in place until the new file replaces it in one step; where the
-  // file system has no links, the old file moves to the backup name first.
-  bool linked = false, moved = false;
-  if (backup) {
-    bool failed = Fails(Step::RenameOld);
-    if (!failed) {
-      bool noLinks = Fails(Step::Link);
-      if (!noLinks && ::link(target_.c_str(), backupPath.c_str()) == 0)
-        linked = true;
-      else if ((noLinks || LinksImpossible(errno)) && ::rename(target_.c_str(), backupPath.c_str()) == 0)
-        moved = true;
-      else
-        failed = true;
-    }
-    if (failed) {
-      restoreAside();
-      Discard();
-      return false;
-    }
-  }
-  if (Fails(Step::RenameNew) || ::rename(temp_.c_str(), target_.c_str()) != 0) {
-    if (linked) ::unlink(backupPath.c_str());
-    if (moved) ::rename(backupPath.c_str(), target_.c_str());
-    restoreAside();
+  struct stat previous {};
+  bool hadBackup = backup && ::lstat(backupPath.c_str(), &previous) == 0;
+  // A backup that is a second name for the old file holds it already.
+  if (hadBackup && previous.st_dev == old.st_dev && previous.st_ino == old.st_ino) backup = false;
+
+  // The old file gets a hidden second name beside the backup, which then
+  // takes the backup's name in one rename; the old backup keeps a hidden
+  // name of its own until the new file stands, so a failure can put it back.
+  std::string newBackup, oldBackup;
+  auto fail = [&] {
+    if (!newBackup.empty()) Unlink(newBackup);
+    if (!oldBackup.empty()) Unlink(oldBackup);
     Discard();
     return false;
+  };
+  if (backup) {
+    if (!SecondName(target_, backupPath, durable_, newBackup)) return fail();
+    if (hadBackup && !SecondName(backupPath, backupPath, durable_, oldBackup)) return fail();
+    if (!Rename(Step::RenameOld, newBackup, backupPath)) return fail();
+    newBackup.clear();
+    // The backup stands before the file's name changes.
+    if (durable_) SyncFolderOf(backupPath);
+  }
+  if (!Rename(Step::RenameNew, temp_, target_)) {
+    if (backup && hadBackup) {
+      // Should this fail too, the old backup stays under its hidden name.
+      Rename(Step::Restore, oldBackup, backupPath);
+      oldBackup.clear();
+    } else if (backup) {
+      Unlink(backupPath);  // there was no backup before
+    }
+    return fail();
   }
   temp_.clear();
-  if (durable_) SyncFolder(target_);
-  if (!aside.empty()) ::unlink(aside.c_str());
+  if (durable_) SyncFolderOf(target_);
+  if (!oldBackup.empty()) Unlink(oldBackup);
   return true;
 }

@@ -2,9 +2,11 @@
 // file and its old backup survive every failure.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -232,6 +234,77 @@ TEST_F(AreaCommit, FailuresLeaveTheOldFileAndBackup) {
   }
 }
 
+// A save killed on entering each link, rename, removal and sync of its own
+// in turn (in a child process that ends there, as kill -9 would end it), with
+// and without links: the area's name holds the old or the new file, the
+// backup's name the old backup or the old file, and the next save succeeds.
+// (Every step, with the clean-up left undone, is in the framework's tests.)
+TEST_F(AreaCommit, ASaveKilledAtAnyStepLeavesTheAreaAndItsBackupWhole) {
+  constexpr int kKilled = 3, kSaved = 4, kFailed = 5;
+  const std::string saved = "#AREA\tSaved~\r\n\r\n\r\n#$\r\n";
+  for (bool noLinks : {false, true}) {
+    SCOPED_TRACE(noLinks ? "links refused" : "links");
+    auto prepare = [](const TempDir& folder, TAreaDocument& saving) {
+      WriteFile(folder.File("area.are"), "old file");
+      WriteFile(folder.File("area.bak"), "old backup");
+      saving.SetDocPath(folder.File("area.are").c_str());
+      saving.name = "Saved";
+      saving.SetDirty(true);
+    };
+    // The steps of a whole save; the kills fall on those that change names
+    // or sync, and one after the last step.
+    std::vector<Step> steps;
+    {
+      TempDir folder;
+      TAreaDocument saving;
+      prepare(folder, saving);
+      TSafeFileOut::SetFaultHookForTesting([&](Step s) {
+        steps.push_back(s);
+        return noLinks && s == Step::Link;
+      });
+      EXPECT_TRUE(saving.Commit(false));
+      TSafeFileOut::SetFaultHookForTesting(nullptr);
+    }
+    std::vector<size_t> kills;
+    for (size_t i = 0; i < steps.size(); ++i)
+      if (steps[i] != Step::Create && steps[i] != Step::Write && steps[i] != Step::Close) kills.push_back(i + 1);
+    for (Step kind : {Step::Link, Step::RenameOld, Step::RenameNew, Step::Unlink, Step::Flush, Step::SyncFolder})
+      EXPECT_NE(std::find(steps.begin(), steps.end(), kind), steps.end()) << static_cast<int>(kind);
+    kills.push_back(steps.size() + 1);
+    for (size_t killAt : kills) {
+      SCOPED_TRACE("killed at step " + std::to_string(killAt));
+      TempDir folder;
+      TAreaDocument saving;
+      prepare(folder, saving);
+      std::fflush(nullptr);
+      pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        size_t entered = 0;
+        TSafeFileOut::SetFaultHookForTesting([&](Step s) {
+          if (++entered == killAt) ::_exit(kKilled);
+          return noLinks && s == Step::Link;
+        });
+        ::_exit(saving.Commit(false) ? kSaved : kFailed);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), killAt > steps.size() ? kSaved : kKilled);
+      std::string area = ReadFile(folder.File("area.are")), backup = ReadFile(folder.File("area.bak"));
+      EXPECT_TRUE(area == "old file" || area == saved) << area;
+      EXPECT_TRUE(backup == "old backup" || backup == "old file") << backup;
+      if (area == saved) {
+        EXPECT_EQ(backup, "old file");
+      }
+      ScriptedServices services;
+      EXPECT_TRUE(saving.Commit(false));
+      EXPECT_EQ(ReadFile(folder.File("area.are")), saved);
+      EXPECT_EQ(ReadFile(folder.File("area.bak")), area);
+    }
+  }
+}
+
 // A name that is no regular file this process may write is never moved or
 // replaced: the save fails with the write error and everything stays.
 TEST_F(AreaCommit, OnlyWritableRegularFilesAreReplaced) {
@@ -296,6 +369,70 @@ TEST_F(AreaCommit, OnlyWritableRegularFilesAreReplaced) {
     EXPECT_FALSE(saving.Commit(false));
     EXPECT_TRUE(saving.IsDirty());
     EXPECT_EQ(snapshot(), before);
+  }
+}
+
+// Names up to the folder's limit save, again and again, each save keeping
+// the previous version as the backup.
+TEST_F(AreaCommit, LongFileNamesSave) {
+  long limit = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+  ASSERT_GT(limit, 20);
+  for (long length = limit - 14; length <= limit; ++length) {
+    SCOPED_TRACE(std::to_string(length) + " bytes");
+    TempDir folder;
+    std::string stem(static_cast<size_t>(length) - 4, 'z');
+    std::string path = folder.File(stem + ".are");
+    TAreaDocument saving;
+    saving.SetDocPath(path.c_str());
+    saving.name = "First";
+    saving.SetDirty(true);
+    ScriptedServices services;
+    ASSERT_TRUE(saving.Commit(false));
+    saving.name = "Second";
+    saving.SetDirty(true);
+    ASSERT_TRUE(saving.Commit(false));
+    EXPECT_EQ(ReadFile(path), "#AREA\tSecond~\r\n\r\n\r\n#$\r\n");
+    EXPECT_EQ(ReadFile(folder.File(stem + ".bak")), "#AREA\tFirst~\r\n\r\n\r\n#$\r\n");
+    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{stem + ".are", stem + ".bak"}));
+    EXPECT_TRUE(services.Calls().empty());
+  }
+}
+
+// A document whose file may hold no more than `limit` bytes.
+class LimitedDocument : public TAreaDocument {
+ public:
+  explicit LimitedDocument(uint64_t limit) { SetFileLimit(limit); }
+};
+
+// No save writes a file larger than an open reads: one that would pass the
+// limit ends with the write error and changes nothing.
+TEST_F(AreaCommit, NoSaveWritesAFileLargerThanAnOpenReads) {
+  EXPECT_EQ(doc.FileLimit(), TAreaDocument::kAreaFileLimit);
+  const std::string bytes = "#AREA\tSaved~\r\n\r\n\r\n#$\r\n";
+  for (uint64_t limit : {uint64_t{bytes.size()}, uint64_t{bytes.size() - 1}}) {
+    SCOPED_TRACE(limit);
+    TempDir folder;
+    std::string path = folder.File("area.are");
+    WriteFile(path, "old file");
+    WriteFile(folder.File("area.bak"), "old backup");
+    LimitedDocument saving(limit);
+    saving.SetDocPath(path.c_str());
+    saving.name = "Saved";
+    saving.SetDirty(true);
+    ScriptedServices services;
+    bool fits = limit >= bytes.size();
+    if (!fits) services.AnswerBox(IDOK, kWriteError);
+    EXPECT_EQ(saving.Commit(false), fits);
+    EXPECT_EQ(saving.IsDirty(), !fits);
+    EXPECT_EQ(ReadFile(path), fits ? bytes : "old file");
+    EXPECT_EQ(ReadFile(folder.File("area.bak")), fits ? "old file" : "old backup");
+    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"area.are", "area.bak"}));
+    // What was saved opens.
+    if (fits) {
+      LimitedDocument reading(limit);
+      ScriptedServices quiet;
+      EXPECT_TRUE(reading.Open(0, path.c_str()));
+    }
   }
 }
 

@@ -114,17 +114,27 @@ TEST_F(Tokenizer, NumbersReadTheSameWhereverABlockEnds) {
       EXPECT_EQ(Rest(*in), c.rest);
     }
   }
-  // The range check of a 16-bit field sees the true value, cut or not.
+  // The range check of a 16-bit field sees the true value, cut or not; a
+  // number past what the reader counts is shown as it stands, cut after 40
+  // characters, also where the file ends with it.
+  const std::string nines(45, '9');
   const struct {
-    const char* text;
-    const char* error;
+    std::string text;
+    std::string error;
   } ranges[] = {{"-32768 x", ""},
                 {"32768 x", "Number 32768 is outside -32768 to 32767"},
-                {"99999999999999999999 x", "Number 1000000000000000000 is outside -32768 to 32767"}};
+                {"99999999999999999999 x", "Number 99999999999999999999 is outside -32768 to 32767"},
+                {"-99999999999999999999\r\nx", "Number -99999999999999999999 is outside -32768 to 32767"},
+                {"+000000000000000000000000000001000000", "Number 1000000 is outside -32768 to 32767"},
+                {"999999999999999999|999999999999999999 x",
+                 "Number 999999999999999999|999999999999999999 is outside -32768 to 32767"},
+                {nines + " x", "Number " + nines.substr(0, 40) + "... is outside -32768 to 32767"},
+                {nines, "Number " + nines.substr(0, 40) + "... is outside -32768 to 32767"}};
   for (const auto& r : ranges) {
-    TByteInStream whole{std::string(r.text)};
-    EXPECT_EQ(ErrorOf([&] { doc.fread_number16(whole, "op"); }), *r.error ? ExpectedError(1, r.error) : "") << r.text;
-    for (size_t cut = 0; cut <= std::string(r.text).size(); ++cut) {
+    TByteInStream whole{r.text};
+    EXPECT_EQ(ErrorOf([&] { doc.fread_number16(whole, "op"); }), !r.error.empty() ? ExpectedError(1, r.error) : "")
+        << r.text;
+    for (size_t cut = 0; cut <= r.text.size(); ++cut) {
       SCOPED_TRACE(testing::Message() << "[" << r.text << "] cut after " << cut);
       std::string path = dir.File("range.are");
       arvel::test::WriteFile(path, std::string(block - cut, '\n') + r.text);
@@ -132,7 +142,7 @@ TEST_F(Tokenizer, NumbersReadTheSameWhereverABlockEnds) {
       ASSERT_TRUE(in);
       std::string error = ErrorOf([&] { doc.fread_number16(*in, "op"); });
       int line = static_cast<int>(block - cut) + 1;
-      EXPECT_EQ(error, *r.error ? ExpectedError(line, r.error) : "");
+      EXPECT_EQ(error, !r.error.empty() ? ExpectedError(line, r.error) : "");
     }
   }
 }

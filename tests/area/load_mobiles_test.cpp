@@ -359,6 +359,27 @@ TEST_P(ProgramFiles, AFileOverTheSizeLimitIsRefusedBeforeItIsRead) {
                                     "MOBprogram file huge.prg is too large (16777217 bytes)"));
 }
 
+// A file is read again each time the area names it: every reading counts
+// toward the limit of all program files together, which the area's save,
+// holding their programs, must stay well within.
+TEST_P(ProgramFiles, ProgramFilesCountTogetherEachTimeTheyAreNamed) {
+  static_assert(TAreaDocument::kProgramBytesLimit == 4 * TAreaDocument::kProgramFileLimit);
+  static_assert(4 * TAreaDocument::kProgramBytesLimit < TAreaDocument::kAreaFileLimit);
+  Write("big.prg", ">greet_prog 100~\nsay hi~\n|");
+  std::filesystem::resize_file(area.dir.File("big.prg"), TAreaDocument::kProgramFileLimit);  // sparse
+  std::string four = std::string(kArea) + "#MOBILES\n" + Mobile(10) +
+                     ">in_file_prog big.prg~\n>in_file_prog big.prg~\n>in_file_prog big.prg~\n|\n#0\n"
+                     "#MOBPROGS\nM 10 big.prg\n";
+  auto doc = Read(four + "S\n#$\n");
+  ASSERT_EQ(doc->TheMobiles[0]->mobprogs.size(), 4u);
+  const std::string passed = "MOBprogram file big.prg brings the MOBprogram files read to 83886080 bytes, more than 67108864";
+  area.ExpectLoadError(four + "M 10 big.prg\nS\n#$\n",
+                       Report("MOBPROGS", "<none>", "Opening MOBprogram file", 0, passed));
+  std::string five = WithPrograms(std::string(">in_file_prog big.prg~\n") + ">in_file_prog big.prg~\n" +
+                                  ">in_file_prog big.prg~\n>in_file_prog big.prg~\n>in_file_prog big.prg~\n|\n");
+  area.ExpectLoadError(five, Report("MOBILES", "<none>", "Opening MOBprogram file", 0, passed));
+}
+
 TEST_P(ProgramFiles, MobprogsSectionAttachesFilesAfterTheProgramsAMobileHas) {
   Write("guard.prg", kThreePrograms);
   Write("one.prg", ">rand_prog 5~\nsmile~\n|");

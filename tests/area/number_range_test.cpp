@@ -93,7 +93,9 @@ TEST_P(NumberRange, RecordVnumsOutsideOneTo32767AreRefused) {
   };
   const Refused refused[] = {{"32768", "32768"},   {"65536", "65536"},           {"99999", "99999"},
                              {"-1", "-1"},         {"-32768", "-32768"},         {"4294967297", "4294967297"},
-                             {"1|32767", "32768"}};
+                             {"1|32767", "32768"},
+                             // Past what the reader counts, the number is shown as it stands.
+                             {"-99999999999999999999", "-99999999999999999999"}};
   for (const Field& field : VnumFields()) {
     for (const Refused& r : refused) ExpectRefused(field, r.number, std::string("Vnum ") + r.shown + " is outside 1 to 32767");
     // The whole range opens, and 0 still ends the section.
@@ -115,7 +117,8 @@ TEST_P(NumberRange, SixteenBitFieldsRefuseWhatDoesNotFit) {
     ExpectRefused(field, "-32769", "Number -32769 is outside -32768 to 32767");
     // A number that 32 bits would wrap into range is refused as it stands.
     ExpectRefused(field, "4294967297", "Number 4294967297 is outside -32768 to 32767");
-    ExpectRefused(field, "99999999999999999999999", "Number 1000000000000000000 is outside -32768 to 32767");
+    // Past what the reader counts, the number is shown as it stands.
+    ExpectRefused(field, "99999999999999999999999", "Number 99999999999999999999999 is outside -32768 to 32767");
     ExpectRefused(field, "30000|3000", "Number 33000 is outside -32768 to 32767");
   }
 }

@@ -535,19 +535,41 @@ ResetLine ParseResetLine(const std::string& line) {
 
 std::string RemovedOnlyResetsOfRoom(const std::string& before, const std::string& after, int room) {
   std::vector<std::string> a = LinesOf(before), b = LinesOf(after);
+  // Without any reset line left the writer leaves out the #RESETS section,
+  // its header and end marker too.
+  bool noResetsLeft = std::find(b.begin(), b.end(), "#RESETS\r\n") == b.end();
   std::set<int> objectsGone;
   bool inGoneGroup = false;  // equipment lines follow their 'M' line
   bool inResets = false;
+  bool sectionGone = false;  // the #RESETS header being read went
+  int endMarkerLeft = 0;     // lines of a gone section's end marker still to come
   size_t j = 0;
   for (size_t i = 0; i < a.size(); ++i) {
     const std::string& line = a[i];
+    bool endOfResets = inResets && line.rfind("S\r", 0) == 0;
     if (line.rfind("#RESETS", 0) == 0) inResets = true;
     if (line.rfind("S\r", 0) == 0) inResets = false;
     ResetLine r = ParseResetLine(line);
     bool equipment = r.command == 'G' || r.command == 'E';
     if (!equipment) inGoneGroup = false;
     if (j < b.size() && b[j] == line) {
+      if (sectionGone)
+        return "line " + std::to_string(i + 1) + " stayed, but its #RESETS section went: \"" + line + "\"";
       ++j;
+      endMarkerLeft = 0;
+      continue;
+    }
+    if (line == "#RESETS\r\n" && noResetsLeft) {
+      sectionGone = true;
+      continue;
+    }
+    if (endOfResets && sectionGone && line == "S\r\n") {
+      sectionGone = false;
+      endMarkerLeft = 2;  // the two empty lines after the S
+      continue;
+    }
+    if (endMarkerLeft > 0 && line == "\r\n") {
+      --endMarkerLeft;
       continue;
     }
     bool ofRoom = inResets && (((r.command == 'O' || r.command == 'M') && r.arg3 == room) ||

@@ -44,7 +44,8 @@ std::string CompareRecords(const TAreaDocument& saved, const TAreaDocument& rere
 // The area text `after` is `before` without some of the reset lines that
 // put things into room `room`: its 'O' and 'M' lines, an 'M' line's
 // equipment, the contents of an object whose 'O' line went, and empty
-// comment lines. Empty when so, else what is not.
+// comment lines; when no reset line is left, the #RESETS section goes whole,
+// header and end marker too. Empty when so, else what is not.
 std::string RemovedOnlyResetsOfRoom(const std::string& before, const std::string& after, int room);
 
 // The first line where two area texts differ, both versions, for a report.

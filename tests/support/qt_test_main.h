@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "framework/core/safe_file_out.h"
 #include "tests/support/test_support.h"
 
 namespace arvel::test {
@@ -17,6 +18,7 @@ template <class RegisterResources>
 int RunQtTests(int argc, char** argv, RegisterResources registerResources) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ::testing::InitGoogleTest(&argc, argv);
+  TSafeFileOut::SetSyncing(false);  // tests need no durability
   ScopedConfigDir config;
   QApplication app(argc, argv);
   registerResources();
