@@ -69,9 +69,10 @@ PreviewWindow::PreviewWindow(TWindow* parentWindow, TPrinter* printer, TWindow* 
       Printer(printer),
       Client(client) {
   TPrinter::TData& data = Printer->GetSetup();
-  PrnDC = new TPrintDC(data.GetDriverName(), data.GetDeviceName(), data.GetOutputName(), data.GetDevMode());
-  PrintExtent = new TSize(PrnDC->GetDeviceCaps(HORZRES), PrnDC->GetDeviceCaps(VERTRES));
-  Printout = new APXPrintOut(Printer, "Print Preview", CurrWindow, true);
+  PrnDC = std::make_unique<TPrintDC>(data.GetDriverName(), data.GetDeviceName(), data.GetOutputName(),
+                                     data.GetDevMode());
+  PrintExtent = TSize(PrnDC->GetDeviceCaps(HORZRES), PrnDC->GetDeviceCaps(VERTRES));
+  Printout = std::make_unique<APXPrintOut>(Printer, "Print Preview", CurrWindow, true);
 
   if (Client) Client->SetBkgndColor(GetSysColor(COLOR_APPWORKSPACE));
 
@@ -118,9 +119,6 @@ PreviewWindow::~PreviewWindow() {
   }
   delete Page1;
   delete Page2;
-  delete PrnDC;
-  delete PrintExtent;
-  delete Printout;
 }
 
 QWidget* PreviewWindow::CreateWidget(QWidget* parentWidget) {
@@ -158,7 +156,7 @@ void PreviewWindow::SetupWindow() {
       main->centralWidget()->layout()->activate();
   }
 
-  Page1 = new TPreviewPage(Client, *Printout, *PrnDC, *PrintExtent, 1);
+  Page1 = new TPreviewPage(Client, *Printout, *PrnDC, PrintExtent, 1);
   TPrinter::TData& data = Printer->GetSetup();
   data.FromPage = data.ToPage = data.MinPage = data.MaxPage = 1;
   Page2 = nullptr;
@@ -168,7 +166,7 @@ void PreviewWindow::SetupWindow() {
   metrics.Y.Set(lmTop, lmBelow, lmParent, lmTop, 15);
   // The page's longer side follows the client; the other one keeps the
   // page's proportions.
-  long long cx = std::max(1, PrintExtent->cx), cy = std::max(1, PrintExtent->cy);
+  long long cx = std::max(1, PrintExtent.cx), cy = std::max(1, PrintExtent.cy);
   TRect r = Client->GetClientRect();
   long long ratio = cx > cy ? cy * 100 / cx : cx * 100 / cy;
   bool xMajor = r.Width() * ratio / 100 > r.Height();
@@ -240,7 +238,7 @@ void PreviewWindow::PPR_OneUp() {
 void PreviewWindow::PPR_TwoUp() {
   if (!Page2) {
     TPrinter::TData& data = Printer->GetSetup();
-    Page2 = new TPreviewPage(Client, *Printout, *PrnDC, *PrintExtent, data.FromPage + 1);
+    Page2 = new TPreviewPage(Client, *Printout, *PrnDC, PrintExtent, data.FromPage + 1);
     Page2->Create();
     TLayoutMetrics metrics;
     metrics.X.Set(lmLeft, lmRightOf, Page1, lmRight, 30);
@@ -267,7 +265,7 @@ void PreviewWindow::PPR_TwoUp() {
   SpeedBarState();
 }
 
-void PreviewWindow::PPR_TwoUpEnable(TCommandEnabler& ce) { ce.Enable(PrintExtent->cx <= PrintExtent->cy); }
+void PreviewWindow::PPR_TwoUpEnable(TCommandEnabler& ce) { ce.Enable(PrintExtent.cx <= PrintExtent.cy); }
 
 void PreviewWindow::CmPrint() {
   // As File, Print: the main window's MDI client prints.

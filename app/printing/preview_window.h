@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
 
 #include "app/printing/preview_window_ids.h"
 #include "framework/gui/frame/decorated_frame.h"
@@ -47,8 +48,8 @@ class PreviewWindow : public TDecoratedFrame {
   TPreviewPage* GetPage2() const { return Page2; }
   TControlBar* GetSpeedBar() const { return PreviewSpeedBar; }
   TLayoutWindow* GetLayoutClient() const { return Client; }
-  const TSize& GetPrintExtent() const { return *PrintExtent; }
-  APXPrintOut* GetPrintout() const { return Printout; }
+  const TSize& GetPrintExtent() const { return PrintExtent; }
+  APXPrintOut* GetPrintout() const { return Printout.get(); }
   // Where the preview stays: the parent's client area and a pixel around it,
   // in screen coordinates.
   TRect GetPlace() const { return place_; }
@@ -63,9 +64,9 @@ class PreviewWindow : public TDecoratedFrame {
   TPreviewPage* Page1 = nullptr;
   TPreviewPage* Page2 = nullptr;
   TPrinter* Printer;
-  TPrintDC* PrnDC = nullptr;
-  TSize* PrintExtent = nullptr;
-  APXPrintOut* Printout = nullptr;
+  std::unique_ptr<TPrintDC> PrnDC;
+  TSize PrintExtent;
+  std::unique_ptr<APXPrintOut> Printout;
   TLayoutWindow* Client;
 
  public:

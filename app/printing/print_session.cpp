@@ -26,6 +26,6 @@ bool TPrintSession::DeferPrinterChange(tallowApp& app) {
 }
 
 TPrinter& TPrintSession::ThePrinter(tallowApp& app) {
-  if (!app.Printer) app.Printer = new TPrinter(&app);
+  if (!app.Printer) app.Printer = std::make_unique<TPrinter>(&app);
   return *app.Printer;
 }

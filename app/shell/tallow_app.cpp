@@ -118,7 +118,7 @@ tallowApp::~tallowApp() {
     m_Library->Save();
     m_Library.reset();
   }
-  delete std::exchange(Printer, nullptr);
+  Printer.reset();
   WriteProfileInt(kMode, CurrentMode);
   WriteProfileInt(kMOBprograms, fMOBprograms);
   HelpCursor.reset();
@@ -269,8 +269,8 @@ void tallowApp::EvWinIniChange(const char* section) {
     if (!setup.Error && device == setup.Device && driver == setup.Driver && port == setup.Output) return;
   }
   // The default printer changed: a new printer object takes it.
-  delete std::exchange(Printer, nullptr);
-  Printer = new TPrinter;
+  Printer.reset();
+  Printer = std::make_unique<TPrinter>();
 }
 
 // --- Help menu ------------------------------------------------------------------------

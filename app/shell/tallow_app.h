@@ -69,7 +69,7 @@ class tallowApp : public TApplication, public TAreaApp, public TEditorApp {
   // The MDI client of the main window; the frame owns it.
   tallowMDIClient* mdiClient = nullptr;
   // The printer, made on first use by printing; owned.
-  TPrinter* Printer = nullptr;
+  std::unique_ptr<TPrinter> Printer;
   // Print and preview operations in progress.
   int Printing = 0;
 

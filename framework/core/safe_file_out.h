@@ -69,7 +69,7 @@ class TSafeFileOut : public TByteOutStream {
   // name; empty: no backup) and puts the new file in its place. On any
   // failure the target and the old backup are as they were, the temporary
   // files are removed and the result is false.
-  bool Finish(const std::string& backupPath);
+  [[nodiscard]] bool Finish(const std::string& backupPath);
 
  private:
   bool FlushBuffer();

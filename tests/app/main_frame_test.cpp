@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
+#include <memory>
 #include <QtTest/QTest>
 #include <string>
 #include <utility>
@@ -369,13 +370,13 @@ TEST_F(MainFrameTest, AChangedDefaultPrinterReplacesThePrinterObject) {
   app->EvWinIniChange("windows");
   EXPECT_EQ(app->Printer, nullptr);
 
-  app->Printer = new TPrinter;
+  app->Printer = std::make_unique<TPrinter>();
   ASSERT_EQ(app->Printer->GetSetup().Error, 0);
   EXPECT_EQ(app->Printer->GetSetup().Device, "Office");
   EXPECT_EQ(app->Printer->GetSetup().Driver, "CUPS");
   EXPECT_EQ(app->Printer->GetSetup().Output, "office");
   app->Printer->GetSetup().ToPage = 3;  // a setting made through Print Setup
-  TPrinter* printer = app->Printer;
+  const TPrinter* printer = app->Printer.get();
 
   struct Case {
     const char* section;
@@ -391,7 +392,7 @@ TEST_F(MainFrameTest, AChangedDefaultPrinterReplacesThePrinterObject) {
     SCOPED_TRACE(c.entry);
     WriteProfileString("windows", "device", c.entry);
     app->EvWinIniChange(c.section);
-    EXPECT_EQ(app->Printer, printer);
+    EXPECT_EQ(app->Printer.get(), printer);
     EXPECT_EQ(app->Printer->GetSetup().ToPage, 3);
   }
   const Case replaced[] = {
