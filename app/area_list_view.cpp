@@ -183,7 +183,19 @@ bool TAreaListView::VnDelete(const ChangeNotice& notice) {
   return true;
 }
 
-bool TAreaListView::VnRevert() { return LoadData(); }
+bool TAreaListView::VnRevert() {
+  // Renumbering changes the lines' texts, not their number: each line is
+  // fetched again when it next shows or is read, as a reload would have it,
+  // line 0 selected at the top. A list of another length is reloaded.
+  int count = GetCount();
+  char buffer[kLineBuffer];
+  bool sameCount = !AreaDoc->GetItem(nWhich, count, buffer, kLineBuffer) &&
+                   (count == 0 || AreaDoc->GetItem(nWhich, count - 1, buffer, kLineBuffer));
+  if (!sameCount || !GetHandle()) return LoadData();
+  MarkLinesStale();
+  SetSelIndex(count > 0 ? 0 : -1);
+  return true;
+}
 
 bool TAreaListView::RefreshOnAnyDelete(const ChangeNotice& notice) {
   if (notice.nWhich == nWhich) {

@@ -1,6 +1,7 @@
 #include "framework/gui/controls/list_box.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "framework/core/text.h"
@@ -68,9 +69,20 @@ void TListBox::AddStrings(std::vector<std::string> texts) {
     for (const std::string& text : texts) AddString(text);
     return;
   }
-  // The list is laid out once, after the last line.
   int row = l->count();
-  for (std::string& text : texts) l->insertItem(row++, MakeItem(*l, std::move(text)));
+  if (row > 0) {
+    for (std::string& text : texts) l->insertItem(row++, MakeItem(*l, std::move(text)));
+    return;
+  }
+  // Lines into an empty list: the view hears of them once, after the last,
+  // not once per line (a list of every reset line of a large area is long).
+  // An empty list has no selection, current line or other place in it that
+  // the view would have to move.
+  {
+    QSignalBlocker quiet(l->model());
+    for (std::string& text : texts) l->insertItem(row++, MakeItem(*l, std::move(text)));
+  }
+  l->reset();
 }
 
 int TListBox::InsertString(const std::string& text, int index) {
