@@ -77,13 +77,14 @@ bool TAreaListView::Notify(int event, const TNotice* item) {
 bool TAreaListView::LoadData() {
   QWidget* list = GetHandle();
   if (!list) return true;
-  // One batch: the list lays itself out once, after the last line.
-  std::vector<std::string> lines;
-  char buffer[kLineBuffer];
-  for (int i = 0; AreaDoc->GetItem(nWhich, i, buffer, kLineBuffer); ++i) lines.emplace_back(buffer);
+  // One line per record, in one batch; each line's text is fetched from the
+  // document (by the line source) when the line first shows or is read, so
+  // a long list makes only the texts in sight.
+  int count = 0;
+  while (AreaDoc->GetItem(nWhich, count, nullptr, 0)) ++count;
   list->setUpdatesEnabled(false);
   ClearList();
-  AddStrings(std::move(lines));
+  AddSourceLines(count);
   SetSelIndex(0);
   list->setUpdatesEnabled(true);
   return true;

@@ -417,7 +417,13 @@ void TListLine::SetQuietly(const std::string& bytes, uint64_t round) {
 // The shown text is made when it is asked for: only the lines in sight are
 // painted, so a long list keeps one copy of each line.
 QVariant TListLine::data(int role) const {
-  if (role == Qt::DisplayRole || role == Qt::EditRole) return ToQt(bytes_);
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    // A stale line is fetched again whoever reads it (the view's own
+    // measuring and searching included).
+    if (auto* list = dynamic_cast<TGuiListBox*>(listWidget()); list && round_ != list->Round())
+      list->Line(list->row(this));
+    return ToQt(bytes_);
+  }
   return QListWidgetItem::data(role);
 }
 

@@ -202,6 +202,9 @@ class TGuiListBox : public QListWidget, public TControlLink {
   void SetLineSource(TLineSource source) { source_ = std::move(source); }
   void MarkLinesStale();
   uint64_t Round() const { return round_; }
+  // A round no line of the list is fetched in: a line made with it is
+  // fetched the first time it is shown or read.
+  uint64_t StaleRound() const { return round_ - 1; }
   // The line of that row, fetched again first when it is stale; null past the end.
   TListLine* Line(int row);
   // Selects a row (-1: none) without laying the list out: it repaints and
