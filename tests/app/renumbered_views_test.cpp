@@ -23,16 +23,21 @@
 namespace arvel::test {
 namespace {
 
-// Counts the rows a list's model inserts and removes, and its resets.
+// Counts the rows a list's model inserts and removes, and its resets, while it lives.
 struct RowChanges {
   explicit RowChanges(QWidget* list) {
     QAbstractItemModel* model = dynamic_cast<QListWidget*>(list)->model();
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
-                     [this](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model,
-                     [this](const QModelIndex&, int first, int last) { removed += last - first + 1; });
-    QObject::connect(model, &QAbstractItemModel::modelReset, model, [this] { ++resets; });
+    connections = {
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
+                         [this](const QModelIndex&, int first, int last) { inserted += last - first + 1; }),
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, model,
+                         [this](const QModelIndex&, int first, int last) { removed += last - first + 1; }),
+        QObject::connect(model, &QAbstractItemModel::modelReset, model, [this] { ++resets; })};
   }
+  ~RowChanges() {
+    for (const QMetaObject::Connection& c : connections) QObject::disconnect(c);
+  }
+  std::vector<QMetaObject::Connection> connections;
   int inserted = 0, removed = 0, resets = 0;
 };
 

@@ -21,13 +21,18 @@ namespace {
 
 constexpr int kLines = 3000;
 
-// Counts the rows a view's model inserts and its resets.
+// Counts the rows a view's model inserts and its resets, while it lives.
 struct RowInserts {
   explicit RowInserts(QAbstractItemModel* model) {
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
-                     [this](const QModelIndex&, int first, int last) { rows += last - first + 1; });
-    QObject::connect(model, &QAbstractItemModel::modelReset, model, [this] { ++resets; });
+    connections = {
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
+                         [this](const QModelIndex&, int first, int last) { rows += last - first + 1; }),
+        QObject::connect(model, &QAbstractItemModel::modelReset, model, [this] { ++resets; })};
   }
+  ~RowInserts() {
+    for (const QMetaObject::Connection& c : connections) QObject::disconnect(c);
+  }
+  std::vector<QMetaObject::Connection> connections;
   int rows = 0, resets = 0;
 };
 
