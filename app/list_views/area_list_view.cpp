@@ -78,13 +78,14 @@ bool TAreaListView::Notify(int event, const TNotice* item) {
 bool TAreaListView::LoadData() {
   QWidget* list = GetHandle();
   if (!list) return true;
-  // One batch: the list lays itself out once, after the last line.
-  std::vector<std::string> lines;
-  char buffer[kLineBuffer];
-  for (int i = 0; AreaDoc->GetItem(nWhich, i, buffer, kLineBuffer); ++i) lines.emplace_back(buffer);
+  // One line per record, in one batch; each line's text is fetched from the
+  // document (by the line source) when the line first shows or is read, so
+  // a long list makes only the texts in sight.
+  int count = 0;
+  while (AreaDoc->GetItem(nWhich, count, nullptr, 0)) ++count;
   list->setUpdatesEnabled(false);
   ClearList();
-  AddStrings(std::move(lines));
+  AddSourceLines(count);
   SetSelIndex(0);
   list->setUpdatesEnabled(true);
   return true;
@@ -205,7 +206,19 @@ bool TAreaListView::VnDelete(const ChangeNotice& notice) {
   return true;
 }
 
-bool TAreaListView::VnRevert() { return LoadData(); }
+bool TAreaListView::VnRevert() {
+  // Renumbering changes the lines' texts, not their number: each line is
+  // fetched again when it next shows or is read, as a reload would have it,
+  // line 0 selected at the top. A list of another length is reloaded.
+  int count = GetCount();
+  char buffer[kLineBuffer];
+  bool sameCount = !AreaDoc->GetItem(nWhich, count, buffer, kLineBuffer) &&
+                   (count == 0 || AreaDoc->GetItem(nWhich, count - 1, buffer, kLineBuffer));
+  if (!sameCount || !GetHandle()) return LoadData();
+  MarkLinesStale();
+  SetSelIndex(count > 0 ? 0 : -1);
+  return true;
+}
 
 bool TAreaListView::RefreshOnAnyDelete(const ChangeNotice& notice) {
   if (notice.nWhich == nWhich) {

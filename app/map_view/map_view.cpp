@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "area/area_document.h"
 #include "area/items/change_notice.h"
@@ -92,6 +93,13 @@ void TMapView::SetupWindow() {
   // The grid with its icon row, and a room list of some width beside it.
   if (auto* widget = dynamic_cast<arvel::TWindowWidget*>(GetHandle()))
     widget->SetMinimumHint(QSize(kListLeft + kListLeastWidth, MapArea.bottom + MapArea.top));
+  // Line i shows room i: a stale line is fetched again by its index.
+  RoomList->SetLineSource([this](int index, std::string& text) {
+    char buffer[kLineLength];
+    if (!AreaDoc->GetItem(RecordKind::Rooms, index, buffer, kLineLength)) return false;
+    text = buffer;
+    return true;
+  });
   LoadData();
   TRect client = GetClientRect();
   RoomList->MoveWindow(kListLeft, 0, std::max(0, client.Width() - kListLeft), client.Height());
@@ -99,8 +107,11 @@ void TMapView::SetupWindow() {
 
 void TMapView::LoadData() {
   RoomList->ClearList();
+  // One batch: the list takes every room at once.
+  std::vector<std::string> lines;
   char buffer[kLineLength];
-  for (int i = 0; AreaDoc->GetItem(RecordKind::Rooms, i, buffer, kLineLength); ++i) RoomList->InsertString(buffer, -1);
+  for (int i = 0; AreaDoc->GetItem(RecordKind::Rooms, i, buffer, kLineLength); ++i) lines.emplace_back(buffer);
+  RoomList->AddStrings(std::move(lines));
   RoomList->SetSelIndex(0);
 }
 
@@ -328,6 +339,16 @@ void TMapView::VnDelete(const ChangeNotice& notice) {
 }
 
 void TMapView::VnRevert() {
-  LoadData();
+  // Renumbering changes the rooms' lines, not their number: each line is
+  // fetched again when it next shows or is read, as a reload would have it.
+  int count = RoomList->GetCount();
+  char buffer[kLineLength];
+  if (RoomList->IsWindow() && !AreaDoc->GetItem(RecordKind::Rooms, count, buffer, kLineLength) &&
+      (count == 0 || AreaDoc->GetItem(RecordKind::Rooms, count - 1, buffer, kLineLength))) {
+    RoomList->MarkLinesStale();
+    if (count > 0) RoomList->SetSelIndex(0);
+  } else {
+    LoadData();
+  }
   Invalidate();
 }

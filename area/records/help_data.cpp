@@ -3,5 +3,9 @@
 #include "framework/core/text.h"
 
 void THelpData::GetName(char* buffer, int length) const {
-  PutLine(buffer, length, arvel::StrFormat("%d: %s", level, keyword.c_str()));
+  std::string line;
+  arvel::AppendDecimal(line, level);
+  line += ": ";
+  arvel::AppendCString(line, keyword);
+  PutLine(buffer, length, line);
 }

@@ -55,7 +55,9 @@ bool TMobile::operator==(const TMobile& other) const {
 }
 
 void TMobile::GetName(char* buffer, int length) const {
-  std::string line = arvel::StrFormat("#%d: ", vnum);
+  std::string line = "#";
+  arvel::AppendDecimal(line, vnum);
+  line += ": ";
   if (affected_by & 0x2) line += "(Invis) ";
   if (affected_by & 0x10000) line += "(Hide) ";
   if (affected_by & 0x100000) line += "(Translucent) ";

@@ -45,7 +45,9 @@ bool TObject::operator==(const TObject& other) const {
 }
 
 void TObject::GetName(char* buffer, int length) const {
-  std::string line = arvel::StrFormat("#%d: ", vnum);
+  std::string line = "#";
+  arvel::AppendDecimal(line, vnum);
+  line += ": ";
   if (extra_flags & 0x20) line += "(Invis) ";
   if (extra_flags & 0x40) line += "(Magical) ";
   if (extra_flags & 0x1) line += "(Glowing) ";

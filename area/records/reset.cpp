@@ -15,33 +15,44 @@ bool TReset::operator==(const TReset& other) const {
 
 namespace {
 
-// A referenced record's own line, at most 511 characters, or "#vnum: ???"
-// when this area has no such record.
+using arvel::AppendDecimal;
+
+// Appends a referenced record's own line, at most 511 characters, or
+// "#vnum: ???" when this area has no such record.
 template <class Record>
-std::string RecordLine(const Record* record, int16_t vnum) {
-  if (!record) return arvel::StrFormat("#%d: ???", vnum);
-  char line[512];
-  record->GetName(line, sizeof line);
-  return line;
+void AppendRecord(std::string& line, const Record* record, int16_t vnum) {
+  if (!record) {
+    line += '#';
+    AppendDecimal(line, vnum);
+    line += ": ???";
+    return;
+  }
+  char text[512];
+  record->GetName(text, sizeof text);
+  line += text;
 }
 
-std::string RandomClassName(int16_t number) {
-  if (number >= 0 && number < 4) return szRandomClass[number];
-  return arvel::StrFormat("%d", number);
+void AppendRandomClass(std::string& line, int16_t number) {
+  if (number >= 0 && number < 4)
+    line += szRandomClass[number];
+  else
+    AppendDecimal(line, number);
 }
 
 }  // namespace
 
+// The texts are put together piece by piece rather than formatted: a list
+// of every reset line of a large area makes them by the hundred thousand.
 void TReset::GetName(char* buffer, int length) const {
   TAreaDocument* doc = AreaDoc;
-  auto mobile = [doc](int16_t vnum) {
-    return RecordLine(doc ? doc->get_mob_index(vnum) : nullptr, vnum);
+  auto mobile = [doc](std::string& line, int16_t vnum) {
+    AppendRecord(line, doc ? doc->get_mob_index(vnum) : nullptr, vnum);
   };
-  auto object = [doc](int16_t vnum) {
-    return RecordLine(doc ? doc->get_obj_index(vnum) : nullptr, vnum);
+  auto object = [doc](std::string& line, int16_t vnum) {
+    AppendRecord(line, doc ? doc->get_obj_index(vnum) : nullptr, vnum);
   };
-  auto room = [doc](int16_t vnum) {
-    return RecordLine(doc ? doc->get_room_index(vnum) : nullptr, vnum);
+  auto room = [doc](std::string& line, int16_t vnum) {
+    AppendRecord(line, doc ? doc->get_room_index(vnum) : nullptr, vnum);
   };
 
   std::string line;
@@ -49,35 +60,77 @@ void TReset::GetName(char* buffer, int length) const {
     case '*':
       break;
     case 'M':
-      line = arvel::StrFormat("%s to %s (%d)", mobile(arg1).c_str(), room(arg3).c_str(), arg2);
+      mobile(line, arg1);
+      line += " to ";
+      room(line, arg3);
+      line += " (";
+      AppendDecimal(line, arg2);
+      line += ')';
       break;
     case 'O':
-      line = arvel::StrFormat("%s to %s", object(arg1).c_str(), room(arg3).c_str());
+      object(line, arg1);
+      line += " to ";
+      room(line, arg3);
       break;
     case 'P':
-      line = arvel::StrFormat("%s contains a %s", object(arg3).c_str(), object(arg1).c_str());
+      object(line, arg3);
+      line += " contains a ";
+      object(line, arg1);
       break;
     case 'G':
-      line = arvel::StrFormat("Inventory: %s (Limit: %d)", object(arg1).c_str(), arg2);
+      line += "Inventory: ";
+      object(line, arg1);
+      line += " (Limit: ";
+      AppendDecimal(line, arg2);
+      line += ')';
       break;
     case 'E':
-      line = arvel::StrFormat("Wields/Wears a %s at %d (Limit: %d)", object(arg1).c_str(), arg3,
-                              arg2);
+      line += "Wields/Wears a ";
+      object(line, arg1);
+      line += " at ";
+      AppendDecimal(line, arg3);
+      line += " (Limit: ";
+      AppendDecimal(line, arg2);
+      line += ')';
       break;
     case 'C':
-      line = arvel::StrFormat("Inventory: RANDOM %s (%d)", RandomClassName(arg1).c_str(), arg2);
+      line += "Inventory: RANDOM ";
+      AppendRandomClass(line, arg1);
+      line += " (";
+      AppendDecimal(line, arg2);
+      line += ')';
       break;
     case 'F':
-      line = arvel::StrFormat("Wears/Wields: RANDOM %s (%d)", RandomClassName(arg1).c_str(), arg2);
+      line += "Wears/Wields: RANDOM ";
+      AppendRandomClass(line, arg1);
+      line += " (";
+      AppendDecimal(line, arg2);
+      line += ')';
       break;
     case 'D':
-      line = arvel::StrFormat("Room %s Door %d is %d", room(arg1).c_str(), arg2, arg3);
+      line += "Room ";
+      room(line, arg1);
+      line += " Door ";
+      AppendDecimal(line, arg2);
+      line += " is ";
+      AppendDecimal(line, arg3);
       break;
     case 'R':
-      line = arvel::StrFormat("Room %s Random doors 0-%d", room(arg1).c_str(), arg2);
+      line += "Room ";
+      room(line, arg1);
+      line += " Random doors 0-";
+      AppendDecimal(line, arg2);
       break;
     default:
-      line = arvel::StrFormat("UNKNOWN RESET %c (%d, %d, %d) ", command, arg1, arg2, arg3);
+      line += "UNKNOWN RESET ";
+      line += command;
+      line += " (";
+      AppendDecimal(line, arg1);
+      line += ", ";
+      AppendDecimal(line, arg2);
+      line += ", ";
+      AppendDecimal(line, arg3);
+      line += ") ";
       break;
   }
   line += comment.c_str();

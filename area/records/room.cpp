@@ -47,7 +47,11 @@ bool TRoom::operator==(const TRoom& other) const {
 }
 
 void TRoom::GetName(char* buffer, int length) const {
-  PutLine(buffer, length, arvel::StrFormat("#%d: %s", vnum, name.c_str()));
+  std::string line = "#";
+  arvel::AppendDecimal(line, vnum);
+  line += ": ";
+  arvel::AppendCString(line, name);
+  PutLine(buffer, length, line);
 }
 
 void TRoom::RoomToText(std::string& text) const {

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -66,6 +67,13 @@ std::string StrFormat(const char* format, ...) {
   va_end(args);
   return result;
 }
+
+void AppendDecimal(std::string& out, int32_t value) {
+  char digits[12];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void AppendCString(std::string& out, const std::string& text) { out.append(text.c_str()); }
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -44,6 +44,12 @@ size_t CopyBounded(char* buffer, size_t length, std::string_view text);
 // printf-style formatting into a growable string.
 std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Appends as "%d" and "%s" of a C string would (the text up to its first NUL
+// byte), without the cost of formatting: list lines are made by the
+// hundred thousand.
+void AppendDecimal(std::string& out, int32_t value);
+void AppendCString(std::string& out, const std::string& text);
+
 // ASCII case-insensitive comparison: <0, 0, >0 like stricmp. Bytes 0x80-0xFF
 // compare as they are.
 int StrICmp(std::string_view a, std::string_view b);

@@ -9,29 +9,28 @@
 
 namespace {
 
-constexpr int kItemDataRole = Qt::UserRole;
-constexpr int kBytesRole = Qt::UserRole + 1;
-
 arvel::TGuiComboBox* Combo(QWidget* w) { return dynamic_cast<arvel::TGuiComboBox*>(w); }
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && arvel::StrIEqual(std::string_view(text).substr(0, prefix.size()), prefix);
 }
 
-// Qt chooses the first line of an empty box; Windows chooses nothing.
+// Qt chooses the first line of an empty box when lines come in; Windows
+// chooses nothing. `before` is the chosen line before, `edit` the edit's text.
+void KeepNoneChosen(arvel::TGuiComboBox* c, int before, const QString& edit) {
+  if (before >= 0 || c->currentIndex() < 0) return;
+  c->setCurrentIndex(-1);
+  if (c->isEditable()) {
+    QSignalBlocker block(c->lineEdit());
+    c->lineEdit()->setText(edit);
+  }
+}
+
 void Insert(arvel::TGuiComboBox* c, int row, const std::string& text) {
   int before = c->currentIndex();
   QString edit = c->isEditable() ? c->lineEdit()->text() : QString();
-  c->insertItem(row, arvel::ToQt(text));
-  c->setItemData(row, QByteArray(text.data(), static_cast<qsizetype>(text.size())), kBytesRole);
-  c->setItemData(row, QVariant::fromValue<qulonglong>(0), kItemDataRole);
-  if (before < 0 && c->currentIndex() >= 0) {
-    c->setCurrentIndex(-1);
-    if (c->isEditable()) {
-      QSignalBlocker block(c->lineEdit());
-      c->lineEdit()->setText(edit);
-    }
-  }
+  c->Lines().Insert(row, {text, 0});
+  KeepNoneChosen(c, before, edit);
 }
 
 }  // namespace
@@ -122,8 +121,7 @@ int TComboBox::GetCount() const {
 std::string TComboBox::GetString(int index) const {
   auto* c = Combo(GetHandle());
   if (!c || index < 0 || index >= c->count()) return std::string();
-  QByteArray bytes = c->itemData(index, kBytesRole).toByteArray();
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+  return c->Lines().Line(index).bytes;
 }
 
 int TComboBox::GetString(char* buffer, int index, int maxChars) const {
@@ -157,13 +155,13 @@ int TComboBox::FindExactString(const std::string& text, int startIndex) const {
 TItemData TComboBox::GetItemData(int index) const {
   auto* c = Combo(GetHandle());
   if (!c || index < 0 || index >= c->count()) return static_cast<TItemData>(CB_ERR);
-  return static_cast<TItemData>(c->itemData(index, kItemDataRole).toULongLong());
+  return static_cast<TItemData>(c->Lines().Line(index).data);
 }
 
 void TComboBox::SetItemData(int index, TItemData data) {
   auto* c = Combo(GetHandle());
   if (!c || index < 0 || index >= c->count()) return;
-  c->setItemData(index, QVariant::fromValue<qulonglong>(data), kItemDataRole);
+  c->Lines().SetItemData(index, data);
 }
 
 int TComboBox::GetSelIndex() const {
@@ -229,6 +227,22 @@ size_t TComboBox::Transfer(void* buffer, TTransferDirection direction) {
       data->SelIndex = -1;
       data->Selection = GetText();
     }
+  } else if (!(c->winStyle & CBS_SORT)) {
+    // The lines in one go: the list of every room of a large area is long.
+    std::vector<arvel::TComboLines::TLine> lines(data->Strings.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      lines[i].bytes = data->Strings[i];
+      if (i < data->ItemDatas.size()) lines[i].data = data->ItemDatas[i];
+    }
+    {
+      QSignalBlocker block(c);
+      c->Lines().Assign(std::move(lines));
+      if (c->isEditable()) c->SetBytes({});
+    }
+    if (data->SelIndex >= 0 && static_cast<size_t>(data->SelIndex) < data->Strings.size())
+      SetSelIndex(data->SelIndex);
+    else
+      SetText(data->Selection);
   } else {
     ClearList();
     int chosen = -1;

@@ -426,7 +426,13 @@ void TListLine::SetQuietly(const std::string& bytes, uint64_t round) {
 // The shown text is made when it is asked for: only the lines in sight are
 // painted, so a long list keeps one copy of each line.
 QVariant TListLine::data(int role) const {
-  if (role == Qt::DisplayRole || role == Qt::EditRole) return ToQt(bytes_);
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    // A stale line is fetched again whoever reads it (the view's own
+    // measuring and searching included).
+    if (auto* list = dynamic_cast<TGuiListBox*>(listWidget()); list && round_ != list->Round())
+      list->Line(list->row(this));
+    return ToQt(bytes_);
+  }
   return QListWidgetItem::data(role);
 }
 
@@ -544,7 +550,69 @@ void TGuiListBox::focusOutEvent(QFocusEvent* e) {
   FocusOut(e->reason(), LBN_KILLFOCUS);
 }
 
-TGuiComboBox::TGuiComboBox(QWidget* parent) : QComboBox(parent) {
+int TComboLines::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
+
+QVariant TComboLines::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= Count()) return QVariant();
+  const TLine& line = Line(index.row());
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return ToQt(line.bytes);
+  if (role == kItemDataRole) return QVariant::fromValue<qulonglong>(line.data);
+  return QVariant();
+}
+
+bool TComboLines::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || index.row() >= Count()) return false;
+  TLine& line = lines_[static_cast<size_t>(index.row())];
+  if (role == Qt::DisplayRole || role == Qt::EditRole)
+    line.bytes = FromQt(value.toString());
+  else if (role == kItemDataRole)
+    line.data = value.toULongLong();
+  else
+    return false;
+  emit dataChanged(index, index, {role});
+  return true;
+}
+
+Qt::ItemFlags TComboLines::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+bool TComboLines::insertRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || row > Count() || count < 1) return false;
+  beginInsertRows(QModelIndex(), row, row + count - 1);
+  lines_.insert(lines_.begin() + row, static_cast<size_t>(count), TLine{});
+  endInsertRows();
+  return true;
+}
+
+bool TComboLines::removeRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || count < 1 || row + count > Count()) return false;
+  beginRemoveRows(QModelIndex(), row, row + count - 1);
+  lines_.erase(lines_.begin() + row, lines_.begin() + row + count);
+  endRemoveRows();
+  return true;
+}
+
+void TComboLines::Insert(int row, TLine line) {
+  beginInsertRows(QModelIndex(), row, row);
+  lines_.insert(lines_.begin() + row, std::move(line));
+  endInsertRows();
+}
+
+void TComboLines::SetItemData(int row, uint64_t data) {
+  lines_[static_cast<size_t>(row)].data = data;
+  QModelIndex at = index(row, 0);
+  emit dataChanged(at, at, {kItemDataRole});
+}
+
+void TComboLines::Assign(std::vector<TLine> lines) {
+  beginResetModel();
+  lines_ = std::move(lines);
+  endResetModel();
+}
+
+TGuiComboBox::TGuiComboBox(QWidget* parent) : QComboBox(parent), lines_(new TComboLines(this)) {
+  setModel(lines_);
   connect(this, QOverload<int>::of(&QComboBox::activated), this, [this] { Notify(CBN_SELCHANGE); });
 }
 

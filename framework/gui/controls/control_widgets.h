@@ -4,6 +4,7 @@
 // changes go through the control objects and send nothing.
 #pragma once
 
+#include <QAbstractListModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -201,6 +202,9 @@ class TGuiListBox : public QListWidget, public TControlLink {
   void SetLineSource(TLineSource source) { source_ = std::move(source); }
   void MarkLinesStale();
   uint64_t Round() const { return round_; }
+  // A round no line of the list is fetched in: a line made with it is
+  // fetched the first time it is shown or read.
+  uint64_t StaleRound() const { return round_ - 1; }
   // The line of that row, fetched again first when it is stale; null past the end.
   TListLine* Line(int row);
   // Selects a row (-1: none) without laying the list out: it repaints and
@@ -235,9 +239,42 @@ class TGuiListBox : public QListWidget, public TControlLink {
   bool scrollPending_ = false;
 };
 
+// The lines of a combo box: each line's text as bytes, shown as text only
+// when asked for, and its item data. Lines can be set all at once: a box of
+// many thousand lines (every room of a large area) would otherwise pay for a
+// model insert and several data changes per line.
+class TComboLines : public QAbstractListModel {
+ public:
+  static constexpr int kItemDataRole = Qt::UserRole;
+  struct TLine {
+    std::string bytes;
+    uint64_t data = 0;
+  };
+
+  explicit TComboLines(QObject* parent) : QAbstractListModel(parent) {}
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+  bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+  int Count() const { return static_cast<int>(lines_.size()); }
+  // Row 0 <= row < Count().
+  const TLine& Line(int row) const { return lines_[static_cast<size_t>(row)]; }
+  void Insert(int row, TLine line);
+  void SetItemData(int row, uint64_t data);
+  // Replaces every line: the view hears of one reset.
+  void Assign(std::vector<TLine> lines);
+
+ private:
+  std::vector<TLine> lines_;
+};
+
 class TGuiComboBox : public QComboBox, public TControlLink {
  public:
   explicit TGuiComboBox(QWidget* parent);
+  TComboLines& Lines() const { return *lines_; }
   bool IsDropDownList() const { return !isEditable(); }
   // The edit text as bytes (the list line's text for a drop-down list).
   std::string Bytes() const;
@@ -253,6 +290,7 @@ class TGuiComboBox : public QComboBox, public TControlLink {
 
  private:
   TCp1252Validator* validator_ = nullptr;
+  TComboLines* lines_;
   std::string shownBytes_;
   QString shownText_;
 };

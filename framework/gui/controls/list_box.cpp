@@ -1,6 +1,7 @@
 #include "framework/gui/controls/list_box.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "framework/core/text.h"
@@ -61,6 +62,28 @@ int TListBox::AddString(const std::string& text) {
   return row;
 }
 
+// Inserts lines at the end of an unsorted list. Lines into an empty list
+// reach the view once, after the last, not once per line (a list of every
+// reset line of a large area is long): an empty list has no selection,
+// current line or other place in it that the view would have to move.
+namespace {
+
+template <class MakeLine>
+void AppendLines(arvel::TGuiListBox& l, size_t count, MakeLine make) {
+  int row = l.count();
+  if (row > 0) {
+    for (size_t i = 0; i < count; ++i) l.insertItem(row++, make(i));
+    return;
+  }
+  {
+    QSignalBlocker quiet(l.model());
+    for (size_t i = 0; i < count; ++i) l.insertItem(row++, make(i));
+  }
+  l.reset();
+}
+
+}  // namespace
+
 void TListBox::AddStrings(std::vector<std::string> texts) {
   auto* l = List(GetHandle());
   if (!l || texts.empty()) return;
@@ -68,9 +91,13 @@ void TListBox::AddStrings(std::vector<std::string> texts) {
     for (const std::string& text : texts) AddString(text);
     return;
   }
-  // The list is laid out once, after the last line.
-  int row = l->count();
-  for (std::string& text : texts) l->insertItem(row++, MakeItem(*l, std::move(text)));
+  AppendLines(*l, texts.size(), [&](size_t i) { return MakeItem(*l, std::move(texts[i])); });
+}
+
+void TListBox::AddSourceLines(int count) {
+  auto* l = List(GetHandle());
+  if (!l || count <= 0) return;
+  AppendLines(*l, static_cast<size_t>(count), [&](size_t) { return new arvel::TListLine({}, l->StaleRound()); });
 }
 
 int TListBox::InsertString(const std::string& text, int index) {

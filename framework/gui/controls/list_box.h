@@ -35,6 +35,10 @@ class TListBox : public TControl, public TListSink {
   // same cost for any number of lines.
   void SetLineSource(std::function<bool(int index, std::string& text)> source);
   void MarkLinesStale();
+  // Appends `count` lines whose texts the line source gives when each first
+  // shows or is read (into an empty list, the view hears of them at once):
+  // a list of every reset line of a large area makes only the lines in sight.
+  void AddSourceLines(int count);
   void ClearList();
   int GetCount() const;
   std::string GetString(int index) const;
