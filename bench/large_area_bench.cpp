@@ -197,7 +197,7 @@ const int kListKinds[] = {RecordKind::Rooms,   RecordKind::Objects, RecordKind::
 [[gnu::noinline]] double RenumberReference(const std::string& folder, int n) {
   auto doc = OpenArea(folder, n);
   auto start = Clock::now();
-  doc->Renumber(1);
+  if (!doc->Renumber(1)) std::abort();
   // The eight views' lines: the seven lists and the map's room list.
   std::vector<std::unique_ptr<QListWidget>> lists;
   for (int kind : kListKinds) lists.push_back(PlainList(Lines(*doc, kind)));
