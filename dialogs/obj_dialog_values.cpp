@@ -1,8 +1,6 @@
 // The object editor's value rows: prompts and kinds from the type library,
 // list words, flag values, the weapon and armour spell lists and the
 // customising of the object's type.
-#include <QComboBox>
-#include <QLineEdit>
 #include <cstdint>
 #include <string>
 
@@ -15,7 +13,6 @@
 #include "framework/core/text.h"
 #include "framework/gui/controls/button.h"
 #include "framework/gui/controls/combo_box.h"
-#include "framework/gui/cp1252.h"
 #include "framework/gui/controls/edit.h"
 #include "framework/gui/input_dialog.h"
 #include "framework/gui/controls/static.h"
@@ -92,18 +89,10 @@ void TObjDialog::SetPrompts() {
   for (const item_spaff& row : OffSpellAffs) OffAffects->AddString(row.name);
 }
 
-void TObjDialog::ShowValue(int slot, const std::string& text) {
-  // The combo's limit is for typing; a value the object holds (a flag text
-  // of many bits) is shown whole, so that it comes back unchanged.
-  if (auto* combo = dynamic_cast<QComboBox*>(Value[slot]->GetHandle()); combo && combo->lineEdit()) {
-    int length = static_cast<int>(arvel::ToQt(text).size());
-    if (length > combo->lineEdit()->maxLength()) combo->lineEdit()->setMaxLength(length);
-  }
-  Value[slot]->SetText(text);
-}
-
 void TObjDialog::LoadValues() {
-  for (int i = 0; i < kNumValues; ++i) ShowValue(i, WorkObj.value[i]);
+  // The combo's limit is for typing: a value the object holds (a flag text of
+  // many bits) is shown whole, so that it comes back unchanged.
+  for (int i = 0; i < kNumValues; ++i) Value[i]->SetText(WorkObj.value[i]);
   GetSpellAffects();
 }
 
@@ -124,17 +113,16 @@ void TObjDialog::CmSpellAffectsChange() {
     int32_t n = ValueOf(OffSpellAffs, OffAffects->GetSelIndex(), 0);
     int defensive = DefAffects->GetSelIndex();
     if (defensive >= 0) n += 1000 * ValueOf(DefSpellAffs, defensive, 0);
-    ShowValue(0, arvel::StrFormat("%d", n));
+    Value[0]->SetText(arvel::StrFormat("%d", n));
   } else if (nCurrentType == 9) {
-    ShowValue(3, arvel::StrFormat("%d", ValueOf(DefSpellAffs, DefAffects->GetSelIndex(), 0)));
+    Value[3]->SetText(arvel::StrFormat("%d", ValueOf(DefSpellAffs, DefAffects->GetSelIndex(), 0)));
   }
 }
 
 int TObjDialog::SaveValues() {
   for (int i = 0; i < kNumValues; ++i) {
-    char buffer[512];
-    Value[i]->GetText(buffer, sizeof buffer);
-    std::string text = buffer;
+    // The whole text: a value the object holds comes back as it is.
+    std::string text = Value[i]->GetText();
     // A number, with its sign, is no list word: the reader shows a number the
     // list lacks as that number, and the writer writes it back as it is.
     size_t digits = (text.size() > 1 && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
@@ -191,15 +179,14 @@ int TObjDialog::SaveValues() {
 void TObjDialog::AddFlag(int slot) {
   auto* library = dynamic_cast<TObjTypeLibrary*>(m_Library);
   if (!library || slot < 0 || slot >= kNumValues) return;
-  char text[128];
-  Value[slot]->GetText(text, sizeof text);
+  std::string text = Value[slot]->GetText();
   int32_t flags = Str2Flag(text);
   TObjTypeLibrary copy = WorkingCopy(*library);
   std::string category = library->GetPromptText(m_strType, slot);
   TFlagDialog picker(this, &copy, category.c_str(), &flags, Mode());
   if (picker.Execute() != IDOK) return;
   if (copy.IsDirty()) *library = copy;
-  ShowValue(slot, Flags2Str(Mode(), flags));
+  Value[slot]->SetText(Flags2Str(Mode(), flags));
 }
 
 void TObjDialog::CmCustomize() {

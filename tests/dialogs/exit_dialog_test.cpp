@@ -262,18 +262,28 @@ TEST_F(ExitDialog, AKeyOfAnotherKindShowsNoLineAndStays) {
   }
 }
 
-TEST_F(ExitDialog, LongKeywordsAndDescriptionsAreKeptWholeWhenUntouched) {
+TEST_F(ExitDialog, LongKeywordsAndDescriptionsAreShownWholeAndLoseOnlyWhatTheUserDeletes) {
   TExit exit = Room(3001)->exit[0];
   exit.keyword = std::string(300, 'k');
-  exit.description = std::string(300, 'd');
+  exit.description = LongText(4);  // 320 bytes
+  const TExit stored = exit;
   Queue queue;
-  Run(exit, 0, 3001, Room(3001), queue, [](TDialogUser& user) {
-    EXPECT_EQ(user.Text(kKeyword).size(), 254u);
-    EXPECT_EQ(user.Text(kDescr).size(), 254u);
+  Run(exit, 0, 3001, Room(3001), queue, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Text(kKeyword), stored.keyword);
+    EXPECT_EQ(user.Text(kDescr), stored.description);
     user.Click(IDOK);
   });
-  EXPECT_EQ(exit.keyword, std::string(300, 'k'));
-  EXPECT_EQ(exit.description, std::string(300, 'd'));
+  EXPECT_EQ(exit.keyword, stored.keyword);
+  EXPECT_EQ(exit.description, stored.description);
+  Run(exit, 0, 3001, Room(3001), queue, [&](TDialogUser& user) {
+    for (int id : {int{kKeyword}, int{kDescr}}) {
+      DeleteCharacter(user, id);
+      user.TypeMore(id, "x");  // past the limit: refused
+    }
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(exit.keyword, stored.keyword.substr(1));
+  EXPECT_EQ(exit.description, stored.description.substr(1));
 }
 
 }  // namespace
