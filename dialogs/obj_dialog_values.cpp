@@ -45,20 +45,38 @@ int32_t ValueOf(const item_spaff (&table)[N], int row, int32_t none) {
   return row >= 0 && row < N ? table[row].value : none;
 }
 
-// The number `atol` reads from the text fits a value: past 32 bits it would
-// be written as another number.
+// The decimal number at `at` (digits only) fits a value: past 32 bits it
+// would be written as another number. `at` moves past the digits.
+bool FitsDigits(const std::string& text, size_t& at, int64_t limit) {
+  int64_t number = 0;
+  bool fits = true;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    if (fits) number = number * 10 + (text[at] - '0');
+    if (number > limit) fits = false;
+  }
+  return fits;
+}
+
+// The number `atol` reads from the text fits a value.
 bool FitsValue(const std::string& text) {
   size_t at = 0;
   while (at < text.size() && arvel::IsCBlank(static_cast<unsigned char>(text[at]))) ++at;
   bool negative = at < text.size() && text[at] == '-';
   if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-  int64_t number = 0;
-  const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    number = number * 10 + (text[at] - '0');
-    if (number > limit) return false;
+  return FitsDigits(text, at, negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1);
+}
+
+// The number a slot of that kind writes for the text fits a value. A flag
+// slot ORs the numbers of its "|"-separated groups, and writes no bit 31: a
+// group past 31 bits would lose bits. A negative number there is that number.
+bool FitsSlot(const std::string& text, int kind) {
+  if (kind != FLAG_TYPE || (!text.empty() && text[0] == '-')) return FitsValue(text);
+  size_t at = 0;
+  while (true) {
+    if (!FitsDigits(text, at, (int64_t{1} << 31) - 1)) return false;
+    if (at >= text.size() || text[at] != '|') return true;
+    ++at;
   }
-  return true;
 }
 
 // A copy of the library to edit in a dialog. It starts unchanged, whatever
@@ -119,6 +137,13 @@ void TObjDialog::CmSpellAffectsChange() {
   }
 }
 
+void TObjDialog::RefuseValue(int slot, const std::string& text) {
+  MessageBox(arvel::StrFormat("The value %s is invalid.\nPlease enter a number between -2147483648 and 2147483647.",
+                              text.c_str()),
+             "Arvel", MB_OK | MB_ICONSTOP);
+  Value[slot]->SetFocus();
+}
+
 int TObjDialog::SaveValues() {
   for (int i = 0; i < kNumValues; ++i) {
     // The whole text: a value the object holds comes back as it is.
@@ -132,11 +157,8 @@ int TObjDialog::SaveValues() {
     // What the user typed must come back from the file as typed; a value
     // left as it was loaded stays what it is.
     bool typed = text != WorkObj.value[i];
-    if (typed && (kind == WORD_TYPE || kind == LIST_TYPE) && !FitsValue(text)) {
-      MessageBox(arvel::StrFormat("The value %s is invalid.\nPlease enter a number between -2147483648 and 2147483647.",
-                                  text.c_str()),
-                 "Arvel", MB_OK | MB_ICONSTOP);
-      Value[i]->SetFocus();
+    if (typed && !FitsSlot(text, kind)) {
+      RefuseValue(i, text);
       return 0;
     }
     if (word && kind == LIST_TYPE && (nCurrentType == 5 || nCurrentType == 9)) {
@@ -180,6 +202,12 @@ void TObjDialog::AddFlag(int slot) {
   auto* library = dynamic_cast<TObjTypeLibrary*>(m_Library);
   if (!library || slot < 0 || slot >= kNumValues) return;
   std::string text = Value[slot]->GetText();
+  // The picker would show the bits of a wrapped number as the slot's flags;
+  // a value the object holds is taken as it is.
+  if (text != WorkObj.value[slot] && !FitsSlot(text, FLAG_TYPE)) {
+    RefuseValue(slot, text);
+    return;
+  }
   int32_t flags = Str2Flag(text);
   TObjTypeLibrary copy = WorkingCopy(*library);
   std::string category = library->GetPromptText(m_strType, slot);
