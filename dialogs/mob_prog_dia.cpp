@@ -47,6 +47,11 @@ TMobProgDia::TMobProgDia(TWindow* parent, TMobile* mobile, const TSmallList<TMob
 
 TMobProgDia::~TMobProgDia() = default;
 
+void TMobProgDia::SetupWindow() {
+  TDialog::SetupWindow();
+  Program->SetWindowFont(TEditorApp::FixedFont());
+}
+
 void TMobProgDia::CmTriggerSelChange() {
   int sel = Triggers->GetSelIndex();
   if (sel < 0 || static_cast<size_t>(sel) >= newprogs.size()) return;
