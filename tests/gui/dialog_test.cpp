@@ -296,6 +296,50 @@ TEST_F(DialogTest, RadioButtonsAreExclusiveWithinTheirGroupOnly) {
   dialog.Execute();
 }
 
+TEST_F(DialogTest, TabIntoARadioGroupFocusesItsCheckedButton) {
+  // The buffer checks "Two"; "One" is the group's tab stop in the template.
+  TTestDialog dialog(nullptr, &xfer);
+  dialogs.Expect([&](TDialogUser& user) {
+    user.Focus(kAlpha);
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kTwo);
+    user.PressKey(Qt::Key_Space);  // changes nothing
+    EXPECT_TRUE(user.IsChecked(kTwo));
+    EXPECT_FALSE(user.IsChecked(kOne));
+    // Tab leaves the group for the next one, which has nothing checked: its
+    // template tab stop takes the focus; Shift+Tab comes back the same way.
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kX);
+    user.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(user.FocusId(), kTwo);
+    user.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(user.FocusId(), kAlpha);
+    // A click moves the tab stop with the check, and so does code.
+    user.Click(kThree);
+    user.Focus(kAlpha);
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kThree);
+    dialog.Three->Uncheck();
+    dialog.Two->Check();
+    user.Focus(kAlpha);
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kTwo);
+    // A checked button that cannot take the focus, or none checked: the
+    // template's tab stop.
+    dialog.Two->EnableWindow(false);
+    user.Focus(kAlpha);
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kOne);
+    dialog.Two->EnableWindow(true);
+    dialog.Two->Uncheck();
+    user.Focus(kAlpha);
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kOne);
+    user.Click(IDCANCEL);
+  });
+  dialog.Execute();
+}
+
 TEST_F(DialogTest, ATextTooLongForItsFieldTransfersWhole) {
   const std::string name = "Thornvale Keep";
   const std::string text = "The first line of the text.\r\nThe second line.";

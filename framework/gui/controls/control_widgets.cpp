@@ -208,6 +208,35 @@ TGuiRadioButton::TGuiRadioButton(QWidget* parent) : QRadioButton(parent) {
       if (other != this) other->setChecked(false);
     Notify(BN_CLICKED);
   });
+  // Checked by the user or by code.
+  connect(this, &QAbstractButton::toggled, this, [this] { PlaceGroupTabStop(); });
+}
+
+bool TGuiRadioButton::CanTakeFocus() const { return isEnabled() && isVisibleTo(window()); }
+
+void TGuiRadioButton::PlaceGroupTabStop() {
+  std::vector<TGuiRadioButton*> members = GroupMembers();
+  TGuiRadioButton* stop = nullptr;
+  for (TGuiRadioButton* r : members)
+    if (r->isChecked() && r->CanTakeFocus()) {
+      stop = r;
+      break;
+    }
+  for (TGuiRadioButton* r : members) {
+    bool tab = stop ? r == stop : (r->winStyle & WS_TABSTOP) != 0;
+    r->setFocusPolicy(tab ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+bool TGuiRadioButton::event(QEvent* e) {
+  bool done = QRadioButton::event(e);
+  if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) PlaceGroupTabStop();
+  return done;
+}
+
+void TGuiRadioButton::changeEvent(QEvent* e) {
+  QRadioButton::changeEvent(e);
+  if (e->type() == QEvent::EnabledChange) PlaceGroupTabStop();
 }
 
 std::vector<TGuiRadioButton*> TGuiRadioButton::GroupMembers() const {

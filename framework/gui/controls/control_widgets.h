@@ -94,7 +94,10 @@ class TGuiCheckBox : public QCheckBox, public TControlLink {
 };
 
 // An automatic radio button: a click checks it and unchecks the others of
-// its group; code may check several or none.
+// its group; code may check several or none. As on Windows, the checked
+// radio button holds its group's tab stop, so Tab into the group lands on it;
+// while no radio button of the group that can take the focus is checked, the
+// template's tab stops hold.
 class TGuiRadioButton : public QRadioButton, public TControlLink {
  public:
   explicit TGuiRadioButton(QWidget* parent);
@@ -104,8 +107,14 @@ class TGuiRadioButton : public QRadioButton, public TControlLink {
  protected:
   void nextCheckState() override;
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  bool event(QEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  void PlaceGroupTabStop();
+  bool CanTakeFocus() const;
 };
 
 class TGuiGroupBox : public QGroupBox, public TControlLink {
