@@ -67,7 +67,7 @@ bool TPandelDialog::Notify(int event, const TNotice* item) {
 
 void TPandelDialog::CmOk() {
   TransferData(tdGetData);
-  AreaDoc->name = arvel::FromField(TPandelDialogData.Name, ShownName);
+  AreaDoc->name = arvel::FieldText(TPandelDialogData.Name);
   AreaDoc->SetDirty(true);
   TDialog::CmOk();
 }

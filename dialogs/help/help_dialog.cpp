@@ -35,8 +35,8 @@ void THelpDialog::SetupWindow() {
 void THelpDialog::CmOk() {
   TransferData(tdGetData);
   WorkHelp.level = arvel::Narrow16(arvel::AtoL(THelpDialogData.HelpLevel));
-  WorkHelp.keyword = arvel::FromField(THelpDialogData.Keywords, WorkHelp.keyword);
-  WorkHelp.text = arvel::FromField(THelpDialogData.HelpText, WorkHelp.text);
+  WorkHelp.keyword = arvel::FieldText(THelpDialogData.Keywords);
+  WorkHelp.text = arvel::FieldText(THelpDialogData.HelpText);
   // In the file a keyword beginning with "$" ends the helps: every help
   // after it would be lost.
   std::string keyword = WorkHelp.keyword;

@@ -22,7 +22,9 @@ void RegisterHelpDialogTemplate() {
       {K::Edit, THelpDialogIds::kKeywords, "", edit, 138, 7, 186, 12},
       {K::Static, IDC_STATIC, "&Text:", 0, 7, 25, 30, 8},
       {K::Edit, THelpDialogIds::kHelpText, "",
-       WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 7, 35, 317, 116},
+       WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
+           ES_WANTRETURN,
+       7, 35, 317, 116},
       {K::PushButton, IDOK, "OK", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 162, 157, 50, 14},
       {K::PushButton, IDCANCEL, "Cancel", WS_TABSTOP, 218, 157, 50, 14},
       {K::PushButton, THelpDialogIds::kHelp, "Help", WS_TABSTOP, 274, 157, 50, 14},

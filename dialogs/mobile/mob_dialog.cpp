@@ -232,10 +232,10 @@ void TMobDialog::DiceToStats(const std::string& text, int32_t& number, int32_t& 
 
 void TMobDialog::SaveTransferToWork() {
   const TMobDialogXfer& x = TMobDialogData;
-  WorkMob.player_name = arvel::FromField(x.NameList, WorkMob.player_name);
-  WorkMob.short_descr = arvel::FromField(x.ShortDescr, WorkMob.short_descr);
-  WorkMob.long_descr = arvel::FromField(x.LongDescr, WorkMob.long_descr);
-  WorkMob.description = arvel::FromField(x.LookDescr, WorkMob.description);
+  WorkMob.player_name = arvel::FieldText(x.NameList);
+  WorkMob.short_descr = arvel::FieldText(x.ShortDescr);
+  WorkMob.long_descr = arvel::FieldText(x.LongDescr);
+  WorkMob.description = arvel::FieldText(x.LookDescr);
 
   if (x.SpecFun.GetSelIndex() >= 0) {
     const std::string& chosen = x.SpecFun.GetSelection();

@@ -29,7 +29,8 @@ void RegisterMobDialogTemplate() {
       {K::Static, IDC_STATIC, "Long &Description:", 0, 7, 39, 70, 8},
       {K::Edit, D::kLongDescr, "", edit, 80, 37, 133, 12},
       {K::Static, IDC_STATIC, "L&OOK:", 0, 7, 54, 30, 8},
-      {K::Edit, D::kLookDescr, "", WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 7, 63, 206,
+      {K::Edit, D::kLookDescr, "",
+       WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL, 7, 63, 206,
        79},
 
       {K::Static, IDC_STATIC, "&Level:", 0, 7, 149, 25, 8},

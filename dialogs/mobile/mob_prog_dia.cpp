@@ -33,8 +33,9 @@ TMobProgDia::TMobProgDia(TWindow* parent, TMobile* mobile, const TSmallList<TMob
     bool first = newprogs.empty();
     TMobProgDiaData.Triggers.AddStringItem(line, 0, first);
     if (first) {
-      arvel::ToField(TMobProgDiaData.Program, p->comlist);
-      arvel::ToField(TMobProgDiaData.FileName, p->MobFile);
+      // The viewer shows what its fields hold; the programs are never stored back.
+      arvel::ToField(TMobProgDiaData.Program, arvel::FieldCut(p->comlist, sizeof TMobProgDiaData.Program));
+      arvel::ToField(TMobProgDiaData.FileName, arvel::FieldCut(p->MobFile, sizeof TMobProgDiaData.FileName));
     }
     newprogs.push_back(std::make_unique<TMobProgData>(*p));
   }
@@ -45,6 +46,11 @@ TMobProgDia::TMobProgDia(TWindow* parent, TMobile* mobile, const TSmallList<TMob
 }
 
 TMobProgDia::~TMobProgDia() = default;
+
+void TMobProgDia::SetupWindow() {
+  TDialog::SetupWindow();
+  Program->SetWindowFont(TEditorApp::FixedFont());
+}
 
 void TMobProgDia::CmTriggerSelChange() {
   int sel = Triggers->GetSelIndex();

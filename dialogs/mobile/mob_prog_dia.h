@@ -32,6 +32,8 @@ class TMobProgDia : public TDialog {
               TResId resource = kResId, TModule* module = nullptr);
   ~TMobProgDia() override;
 
+  // The program text gets the fixed-pitch font, as every multi-line edit.
+  void SetupWindow() override;
   void CmTriggerSelChange();
   void CmHelp();
 

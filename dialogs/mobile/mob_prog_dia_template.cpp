@@ -16,14 +16,16 @@ void RegisterMobProgDiaTemplate() {
   t.cx = 254;
   t.cy = 164;
   t.controls = {
-      {K::Static, IDC_STATIC, "Trigger:", 0, 7, 20, 40, 8},
-      {K::ListBox, D::kTriggers, "", WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 7, 30, 183, 44},
-      {K::PushButton, D::kAdd, "Add", WS_TABSTOP | WS_DISABLED, 197, 30, 50, 14},
-      {K::PushButton, D::kDel, "Del", WS_TABSTOP | WS_DISABLED, 197, 47, 50, 14},
-      {K::Static, D::kFileName, "", SS_NOPREFIX, 7, 77, 240, 8},
-      {K::Static, IDC_STATIC, "Program:", 0, 7, 89, 40, 8},
+      {K::Static, IDC_STATIC, "Trigger:", 0, 7, 18, 40, 8},
+      {K::ListBox, D::kTriggers, "", WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 7, 28, 183, 32},
+      {K::PushButton, D::kAdd, "Add", WS_TABSTOP | WS_DISABLED, 197, 28, 50, 14},
+      {K::PushButton, D::kDel, "Del", WS_TABSTOP | WS_DISABLED, 197, 45, 50, 14},
+      {K::Static, D::kFileName, "", SS_NOPREFIX, 7, 63, 240, 8},
+      {K::Static, IDC_STATIC, "Program:", 0, 7, 75, 40, 8},
       {K::Edit, D::kProgram, "",
-       WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 7, 99, 240, 40},
+       WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
+           ES_READONLY,
+       7, 85, 240, 56},
       {K::PushButton, IDOK, "OK", WS_TABSTOP | WS_GROUP | WS_DISABLED | BS_DEFPUSHBUTTON, 25, 145, 50, 14},
       {K::PushButton, IDCANCEL, "Cancel", WS_TABSTOP, 81, 145, 50, 14},
       {K::PushButton, D::kHelp, "Help", WS_TABSTOP, 137, 145, 50, 14},

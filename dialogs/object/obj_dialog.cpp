@@ -417,9 +417,9 @@ bool TObjDialog::SaveTransfer() {
   CmOtherTextKillFocus();
   if (!SaveValues()) return false;
   const X& x = TObjDialogData;
-  WorkObj.name = arvel::FromField(x.NameList, WorkObj.name);
-  WorkObj.short_descr = arvel::FromField(x.ShortDescr, WorkObj.short_descr);
-  WorkObj.description = arvel::FromField(x.LongDescr, WorkObj.description);
+  WorkObj.name = arvel::FieldText(x.NameList);
+  WorkObj.short_descr = arvel::FieldText(x.ShortDescr);
+  WorkObj.description = arvel::FieldText(x.LongDescr);
 
   int type = -1;
   for (const TypeRadio& r : kTypeRadios)

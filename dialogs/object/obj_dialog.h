@@ -125,8 +125,9 @@ class TObjDialog : public TDialog {
   bool SaveTransfer();
   void LoadAnotherObject(const TObject* object);
   void Browse(int step);
-  // Shows a value text whole in a value combo.
-  void ShowValue(int slot, const std::string& text);
+  // Says that the value typed into a slot does not fit a value, and puts
+  // the focus on the slot.
+  void RefuseValue(int slot, const std::string& text);
   // The number of the first checked radio of the type table, or -1.
   int CheckedType() const;
 

@@ -1,8 +1,6 @@
 // The object editor's value rows: prompts and kinds from the type library,
 // list words, flag values, the weapon and armour spell lists and the
 // customising of the object's type.
-#include <QComboBox>
-#include <QLineEdit>
 #include <cstdint>
 #include <string>
 
@@ -48,20 +46,38 @@ int32_t ValueOf(const item_spaff (&table)[N], int row, int32_t none) {
   return row >= 0 && row < N ? table[row].value : none;
 }
 
-// The number `atol` reads from the text fits a value: past 32 bits it would
-// be written as another number.
+// The decimal number at `at` (digits only) fits a value: past 32 bits it
+// would be written as another number. `at` moves past the digits.
+bool FitsDigits(const std::string& text, size_t& at, int64_t limit) {
+  int64_t number = 0;
+  bool fits = true;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    if (fits) number = number * 10 + (text[at] - '0');
+    if (number > limit) fits = false;
+  }
+  return fits;
+}
+
+// The number `atol` reads from the text fits a value.
 bool FitsValue(const std::string& text) {
   size_t at = 0;
   while (at < text.size() && arvel::IsCBlank(static_cast<unsigned char>(text[at]))) ++at;
   bool negative = at < text.size() && text[at] == '-';
   if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-  int64_t number = 0;
-  const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    number = number * 10 + (text[at] - '0');
-    if (number > limit) return false;
+  return FitsDigits(text, at, negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1);
+}
+
+// The number a slot of that kind writes for the text fits a value. A flag
+// slot ORs the numbers of its "|"-separated groups, and writes no bit 31: a
+// group past 31 bits would lose bits. A negative number there is that number.
+bool FitsSlot(const std::string& text, int kind) {
+  if (kind != FLAG_TYPE || (!text.empty() && text[0] == '-')) return FitsValue(text);
+  size_t at = 0;
+  while (true) {
+    if (!FitsDigits(text, at, (int64_t{1} << 31) - 1)) return false;
+    if (at >= text.size() || text[at] != '|') return true;
+    ++at;
   }
-  return true;
 }
 
 // A copy of the library to edit in a dialog. It starts unchanged, whatever
@@ -92,18 +108,10 @@ void TObjDialog::SetPrompts() {
   for (const item_spaff& row : OffSpellAffs) OffAffects->AddString(row.name);
 }
 
-void TObjDialog::ShowValue(int slot, const std::string& text) {
-  // The combo's limit is for typing; a value the object holds (a flag text
-  // of many bits) is shown whole, so that it comes back unchanged.
-  if (auto* combo = dynamic_cast<QComboBox*>(Value[slot]->GetHandle()); combo && combo->lineEdit()) {
-    int length = static_cast<int>(arvel::ToQt(text).size());
-    if (length > combo->lineEdit()->maxLength()) combo->lineEdit()->setMaxLength(length);
-  }
-  Value[slot]->SetText(text);
-}
-
 void TObjDialog::LoadValues() {
-  for (int i = 0; i < kNumValues; ++i) ShowValue(i, WorkObj.value[i]);
+  // The combo's limit is for typing: a value the object holds (a flag text of
+  // many bits) is shown whole, so that it comes back unchanged.
+  for (int i = 0; i < kNumValues; ++i) Value[i]->SetText(WorkObj.value[i]);
   GetSpellAffects();
 }
 
@@ -124,17 +132,23 @@ void TObjDialog::CmSpellAffectsChange() {
     int32_t n = ValueOf(OffSpellAffs, OffAffects->GetSelIndex(), 0);
     int defensive = DefAffects->GetSelIndex();
     if (defensive >= 0) n += 1000 * ValueOf(DefSpellAffs, defensive, 0);
-    ShowValue(0, arvel::StrFormat("%d", n));
+    Value[0]->SetText(arvel::StrFormat("%d", n));
   } else if (nCurrentType == 9) {
-    ShowValue(3, arvel::StrFormat("%d", ValueOf(DefSpellAffs, DefAffects->GetSelIndex(), 0)));
+    Value[3]->SetText(arvel::StrFormat("%d", ValueOf(DefSpellAffs, DefAffects->GetSelIndex(), 0)));
   }
+}
+
+void TObjDialog::RefuseValue(int slot, const std::string& text) {
+  MessageBox(arvel::StrFormat("The value %s is invalid.\nPlease enter a number between -2147483648 and 2147483647.",
+                              text.c_str()),
+             "Arvel", MB_OK | MB_ICONSTOP);
+  Value[slot]->SetFocus();
 }
 
 int TObjDialog::SaveValues() {
   for (int i = 0; i < kNumValues; ++i) {
-    char buffer[512];
-    Value[i]->GetText(buffer, sizeof buffer);
-    std::string text = buffer;
+    // The whole text: a value the object holds comes back as it is.
+    std::string text = Value[i]->GetText();
     // A number, with its sign, is no list word: the reader shows a number the
     // list lacks as that number, and the writer writes it back as it is.
     size_t digits = (text.size() > 1 && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
@@ -144,11 +158,8 @@ int TObjDialog::SaveValues() {
     // What the user typed must come back from the file as typed; a value
     // left as it was loaded stays what it is.
     bool typed = text != WorkObj.value[i];
-    if (typed && (kind == WORD_TYPE || kind == LIST_TYPE) && !FitsValue(text)) {
-      MessageBox(arvel::StrFormat("The value %s is invalid.\nPlease enter a number between -2147483648 and 2147483647.",
-                                  text.c_str()),
-                 "Arvel", MB_OK | MB_ICONSTOP);
-      Value[i]->SetFocus();
+    if (typed && !FitsSlot(text, kind)) {
+      RefuseValue(i, text);
       return 0;
     }
     if (word && kind == LIST_TYPE && (nCurrentType == 5 || nCurrentType == 9)) {
@@ -191,15 +202,20 @@ int TObjDialog::SaveValues() {
 void TObjDialog::AddFlag(int slot) {
   auto* library = dynamic_cast<TObjTypeLibrary*>(m_Library);
   if (!library || slot < 0 || slot >= kNumValues) return;
-  char text[128];
-  Value[slot]->GetText(text, sizeof text);
+  std::string text = Value[slot]->GetText();
+  // The picker would show the bits of a wrapped number as the slot's flags;
+  // a value the object holds is taken as it is.
+  if (text != WorkObj.value[slot] && !FitsSlot(text, FLAG_TYPE)) {
+    RefuseValue(slot, text);
+    return;
+  }
   int32_t flags = Str2Flag(text);
   TObjTypeLibrary copy = WorkingCopy(*library);
   std::string category = library->GetPromptText(m_strType, slot);
   TFlagDialog picker(this, &copy, category.c_str(), &flags, Mode());
   if (picker.Execute() != IDOK) return;
   if (copy.IsDirty()) *library = copy;
-  ShowValue(slot, Flags2Str(Mode(), flags));
+  Value[slot]->SetText(Flags2Str(Mode(), flags));
 }
 
 void TObjDialog::CmCustomize() {

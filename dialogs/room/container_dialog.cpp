@@ -30,7 +30,8 @@ TContainerDialog::TContainerDialog(TWindow* parent, TAreaDocument* doc, const TO
   OnCommand(kDelItem, &TContainerDialog::CmDelItem);
 
   Name->EnableTransfer();
-  arvel::ToField(x.Name, arvel::dialogs::RecordLine(*container));
+  // Only shown: the line the field holds.
+  arvel::ToField(x.Name, arvel::FieldCut(arvel::dialogs::RecordLine(*container), sizeof x.Name));
   x.Contents.Clear();
   bool first = true;
   for (const TReset* line : AreaDoc->TheResets) {

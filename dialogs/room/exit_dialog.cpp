@@ -10,7 +10,7 @@
 #include "framework/gui/controls/edit.h"
 #include "framework/gui/controls/radio_button.h"
 
-using arvel::FromField;
+using arvel::FieldText;
 using arvel::ToField;
 
 TExitDialogXfer TExitDialogData;
@@ -119,8 +119,8 @@ void TExitDialog::CmOk() {
   // A key that is no key object of the area shows no line: it stays.
   int16_t key = 0;
   if (SelectedVnum(x.Key, key)) TheExit->key = key;
-  TheExit->keyword = FromField(x.Keyword, TheExit->keyword);
-  TheExit->description = FromField(x.ExitDescr, TheExit->description);
+  TheExit->keyword = FieldText(x.Keyword);
+  TheExit->description = FieldText(x.ExitDescr);
   if (TheExit->exit_info & 0x1) {
     if (x.DoorOpen) TheExit->nInitialPosition = 0;
     else if (x.DoorClosed) TheExit->nInitialPosition = 1;

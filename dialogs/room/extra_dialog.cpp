@@ -34,8 +34,8 @@ void TExtraDialog::CmKeywordChanged() { Ok->EnableWindow(Keyword->GetTextLen() >
 
 void TExtraDialog::CmOk() {
   TransferData(tdGetData);
-  TheDescr->keyword = arvel::FromField(TExtraDialogData.Keyword, TheDescr->keyword);
-  TheDescr->description = arvel::FromField(TExtraDialogData.Description, TheDescr->description);
+  TheDescr->keyword = arvel::FieldText(TExtraDialogData.Keyword);
+  TheDescr->description = arvel::FieldText(TExtraDialogData.Description);
   TDialog::CmOk();
 }
 

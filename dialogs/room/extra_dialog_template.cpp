@@ -18,7 +18,9 @@ void RegisterExtraDialogTemplate() {
       {K::Edit, TExtraDialogIds::kKeyword, "", edit, 60, 7, 293, 12},
       {K::Static, IDC_STATIC, "&Description:", 0, 7, 25, 80, 8},
       {K::Edit, TExtraDialogIds::kDescription, "",
-       WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 7, 35, 346, 134},
+       WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
+           ES_WANTRETURN,
+       7, 35, 346, 134},
       {K::PushButton, IDOK, "OK", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 191, 175, 50, 14},
       {K::PushButton, IDCANCEL, "Cancel", WS_TABSTOP, 247, 175, 50, 14},
       {K::PushButton, TExtraDialogIds::kHelp, "Help", WS_TABSTOP, 303, 175, 50, 14},

@@ -27,7 +27,7 @@
 #include "framework/gui/controls/static.h"
 #include "framework/gui/icon.h"
 
-using arvel::FromField;
+using arvel::FieldText;
 using arvel::NumberToField;
 using arvel::ToField;
 using arvel::dialogs::LineOrVnum;
@@ -198,8 +198,8 @@ void TRoomDialog::LoadTransfer() {
 void TRoomDialog::SaveTransfer() {
   TRoomDialogXfer& x = TRoomDialogData;
   // A text too long for its edit comes back whole while it is left alone.
-  WorkRoom.name = FromField(x.Name, WorkRoom.name);
-  WorkRoom.description = FromField(x.Description, WorkRoom.description);
+  WorkRoom.name = FieldText(x.Name);
+  WorkRoom.description = FieldText(x.Description);
   WorkRoom.room_flags = kFlags.Save(x, WorkRoom.room_flags);
   CheckDoorFlags();
   SaveDoorResets();

@@ -79,7 +79,7 @@ void TShopDialog::CmKeeperChanged() {
   const TMobile* keeper = sel >= 0 ? AreaDoc->get_mob_index(ItemDataVnum(Keeper->GetItemData(sel))) : nullptr;
   if (!keeper) return;
   shownComment_ = keeper->short_descr;
-  Comment->SetText(arvel::FieldCut(shownComment_, sizeof TShopDialogData.Comment));
+  Comment->SetText(shownComment_);
   madeText_ = Comment->GetText();
 }
 
@@ -88,13 +88,13 @@ void TShopDialog::CmOk() {
   const TShopDialogXfer& x = TShopDialogData;
   if (int sel = x.Keeper.GetSelIndex(); sel >= 0 && static_cast<size_t>(sel) < x.Keeper.ItemDatas.size())
     WorkShop.keeper = ItemDataVnum(x.Keeper.ItemDatas[sel]);
-  WorkShop.profit_buy = arvel::Narrow16(arvel::NumberFromField(x.ProfitBuy, WorkShop.profit_buy));
-  WorkShop.profit_sell = arvel::Narrow16(arvel::NumberFromField(x.ProfitSell, WorkShop.profit_sell));
-  WorkShop.open_hour = arvel::Narrow16(arvel::NumberFromField(x.OpenHour, WorkShop.open_hour));
-  WorkShop.close_hour = arvel::Narrow16(arvel::NumberFromField(x.CloseHour, WorkShop.close_hour));
+  WorkShop.profit_buy = arvel::Narrow16(arvel::NumberFromField(x.ProfitBuy));
+  WorkShop.profit_sell = arvel::Narrow16(arvel::NumberFromField(x.ProfitSell));
+  WorkShop.open_hour = arvel::Narrow16(arvel::NumberFromField(x.OpenHour));
+  WorkShop.close_hour = arvel::Narrow16(arvel::NumberFromField(x.CloseHour));
   for (int i = 0; i < 5; ++i)
     if (int sel = x.Buy[i].GetSelIndex(); sel >= 0) WorkShop.buy_type[i] = static_cast<int16_t>(sel);
-  WorkShop.comment = arvel::FromField(x.Comment, shownComment_);
+  WorkShop.comment = arvel::FieldText(x.Comment);
   AreaDoc->ShopSave(WorkShop, nIndex);
   TDialog::CmOk();
 }

@@ -115,11 +115,11 @@ TEST_F(PandelDialogTest, CancelStoresNothing) {
   EXPECT_FALSE(panel->IsWindow());
 }
 
-TEST_F(PandelDialogTest, ANameLongerThanTheEditStaysWholeUntilItIsChanged) {
+TEST_F(PandelDialogTest, ANameLongerThanTheEditIsShownAndKeptWholeUntilItIsChanged) {
   std::string longName = "{ 1 50} " + std::string(300, 'k');
   doc->name = longName;
   Show();
-  EXPECT_EQ(user->Text(TPandelDialog::kName), longName.substr(0, 254));
+  EXPECT_EQ(user->Text(TPandelDialog::kName), longName);
   user->Click(IDOK);
   EXPECT_EQ(doc->name, longName);
   // Typed, the name keeps what the edit takes: 254 characters.

@@ -3,6 +3,13 @@
 // their texts; each case opens its dialog on records that fill it.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -13,6 +20,7 @@
 #include "area/records/mob_reset.h"
 #include "area/records/mobile.h"
 #include "area/records/record_kind.h"
+#include "dialogs/editor_app.h"
 #include "dialogs/help/help_dialog.h"
 #include "dialogs/mob_reset/mob_reset_dialog.h"
 #include "dialogs/mobile/mob_dialog.h"
@@ -27,6 +35,8 @@
 #include "dialogs/room/extra_dialog.h"
 #include "dialogs/room/room_dialog.h"
 #include "dialogs/shop/shop_dialog.h"
+#include "framework/gui/controls/control_widgets.h"
+#include "framework/gui/cp1252.h"
 #include "tests/dialogs/object_editor_test_area.h"
 #include "tests/support/layout_check.h"
 
@@ -50,6 +60,8 @@ struct LayoutCase {
   // Controls left out of the check.
   std::vector<int> unchecked = {};
   int close = IDCANCEL;
+  // The dialog's multi-line edit in the fixed-pitch font, if it has one.
+  int fixedFontEdit = 0;
 };
 
 // A failure names the case's dialog.
@@ -138,14 +150,16 @@ const LayoutCase kCases[] = {
        area.Mobile(3000)->level = 100;
        area.Edit(RecordKind::Mobiles, TMobDialog::kResId, 0, std::move(script));
      },
-     .screenshot = "mob_dialog.png"},
+     .screenshot = "mob_dialog.png",
+     .fixedFontEdit = TMobDialog::kLookDescr},
     {.name = "MobileMerc",
      .open = [](DialogLayout& area, Script script) {
        area.Mobile(3001)->level = 100;
        area.Edit(RecordKind::Mobiles, TMobDialog::kResId, 1, std::move(script));
      },
      .screenshot = "mob_dialog_merc.png",
-     .mode = TAreaApp::MercMode},
+     .mode = TAreaApp::MercMode,
+     .fixedFontEdit = TMobDialog::kLookDescr},
     {.name = "Room",
      .open = [](DialogLayout& area, Script script) {
        auto* extra = new TExtraDescr;
@@ -156,7 +170,8 @@ const LayoutCase kCases[] = {
                  std::move(script));
      },
      .screenshot = "room_dialog.png",
-     .prepare = [](TDialogUser& user) { user.Click(TRoomDialog::kIsPickProof); }},
+     .prepare = [](TDialogUser& user) { user.Click(TRoomDialog::kIsPickProof); },
+     .fixedFontEdit = TRoomDialog::kDescription},
     {.name = "Exit",
      .open = [](DialogLayout& area, Script script) {
        TExit exit = area.Room(3001)->exit[0];
@@ -165,7 +180,8 @@ const LayoutCase kCases[] = {
        area.Run<TExitDialog>(std::move(script), area.doc.get(), &exit, 0, int16_t{3001}, rooms, area.Room(3001),
                              others);
      },
-     .screenshot = "exit_dialog.png"},
+     .screenshot = "exit_dialog.png",
+     .fixedFontEdit = TExitDialog::kExitDescr},
     {.name = "Container",
      .open = [](DialogLayout& area, Script script) {
        area.Run<TContainerDialog>(std::move(script), area.doc.get(), area.Object(3012));
@@ -196,12 +212,14 @@ const LayoutCase kCases[] = {
        descr.description = "Clear water bubbles up from a marble basin.\r\nA copper plaque is set into its rim.\r\n";
        area.Run<TExtraDialog>(std::move(script), &descr, area.doc.get());
      },
-     .screenshot = "extra_dialog.png"},
+     .screenshot = "extra_dialog.png",
+     .fixedFontEdit = TExtraDialog::kDescription},
     {.name = "Help",
      .open = [](DialogLayout& area, Script script) {
        area.Edit(RecordKind::Helps, THelpDialog::kResId, 0, std::move(script));
      },
-     .screenshot = "help_dialog.png"},
+     .screenshot = "help_dialog.png",
+     .fixedFontEdit = THelpDialog::kHelpText},
     {.name = "Shop",
      .open = [](DialogLayout& area, Script script) {
        area.Edit(RecordKind::Shops, TShopDialog::kResId, 0, std::move(script));
@@ -213,7 +231,8 @@ const LayoutCase kCases[] = {
        AddGuardPrograms(area.doc.get(), mobile);
        area.Run<TMobProgDia>(std::move(script), &mobile, &mobile.mobprogs);
      },
-     .screenshot = "mob_prog_dia.png"},
+     .screenshot = "mob_prog_dia.png",
+     .fixedFontEdit = TMobProgDia::kProgram},
     {.name = "ApplyPicker",
      .open = [](DialogLayout& area, Script script) {
        int location = 0;
@@ -271,7 +290,44 @@ TEST_P(DialogLayout, IsLaidOutWithNothingClippedOverlappingOrCut) {
   });
 }
 
+// The dialogs with a multi-line edit.
+class MultiLineEdit : public DialogLayout {};
+
+std::vector<LayoutCase> MultiLineEditCases() {
+  std::vector<LayoutCase> cases;
+  for (const LayoutCase& c : kCases)
+    if (c.fixedFontEdit) cases.push_back(c);
+  return cases;
+}
+
+// The writer's lines hold up to 80 characters; the edit shows each of them
+// as one line, in the fixed-pitch font, and scrolls sideways to its end.
+TEST_P(MultiLineEdit, ShowsEachLineOfItsTextAsOneLine) {
+  const LayoutCase& c = GetParam();
+  const QString line = QStringLiteral(
+      "You are in the southern end of the temple hall in the Temple of Midgaard.  The t");
+  ASSERT_EQ(line.size(), 80);
+  c.open(*this, [&](TDialogUser& user) {
+    auto* edit = dynamic_cast<TGuiTextEdit*>(user.Dialog().GetDlgItem(c.fixedFontEdit));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->font(), TEditorApp::FixedFont().GetQFont());
+    edit->SetBytes(FromQt(line + "\n" + line.left(40)));
+    QFontMetrics metrics(edit->font());
+    ASSERT_LT(edit->viewport()->width(), metrics.horizontalAdvance(line)) << "the line fits anyway";
+    QTextDocument* document = edit->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      document->documentLayout()->blockBoundingRect(block);  // lays the block out
+      EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+    }
+    EXPECT_NE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_GT(edit->horizontalScrollBar()->maximum(), 0);
+    user.Click(c.close);
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, MultiLineEdit, ::testing::ValuesIn(MultiLineEditCases()),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 // The type definition dialog's "Rem" buttons are made but never seen.

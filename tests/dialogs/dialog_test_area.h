@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "area/records/mob_prog_data.h"
 #include "area/records/mobile.h"
 #include "framework/core/services.h"
+#include "framework/gui/dialog.h"
 #include "framework/gui/testing/scripted_dialogs.h"
 #include "tests/area/item_test_support.h"
 #include "tests/support/gui_test_support.h"
@@ -44,6 +47,28 @@ inline void AddGuardPrograms(TAreaDocument* doc, TMobile& mobile) {
   };
   add("greet_prog", "100", "say Halt!\r\nemote blocks the way.\r\n", "guard.prg");
   add("speech_prog", "hello", "say Move along.\r\n", "");
+}
+
+// A stored text longer than an edit's limit, as a writer makes it: `lines`
+// numbered lines of 78 characters, each with its CR LF.
+inline std::string LongText(int lines) {
+  std::string text;
+  for (int n = 1; n <= lines; ++n) {
+    std::string line = "Line " + std::to_string(n) + " of a long text that a builder wrote";
+    while (line.size() < 78) line += line.size() % 7 == 0 ? ' ' : static_cast<char>('a' + line.size() % 26);
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+// Deletes the character at `position` of an edit's text (within its first
+// line) with the keyboard.
+inline void DeleteCharacter(TDialogUser& user, int id, int position = 0) {
+  user.Focus(id);
+  bool multiLine = dynamic_cast<QPlainTextEdit*>(user.Dialog().GetDlgItem(id)) != nullptr;
+  user.PressKey(Qt::Key_Home, multiLine ? Qt::ControlModifier : Qt::NoModifier);
+  for (int i = 0; i < position; ++i) user.PressKey(Qt::Key_Right);
+  user.PressKey(Qt::Key_Delete);
 }
 
 class DialogArea : public ::testing::Test {

@@ -85,6 +85,35 @@ TEST_F(ExitDialog, TheRadiosShowTheDoorResetNotTheDoorPosition) {
   }
 }
 
+TEST_F(ExitDialog, TabIntoTheDoorPositionFocusesTheCheckedRadio) {
+  struct Case {
+    int16_t resetState;  // -1: no door reset
+    int checked;
+    int position;  // stored by OK
+  };
+  TReset* reset = doc->TheResets[kDoorD];
+  for (const Case& c : {Case{0, kOpen, 0}, Case{1, kClosed, 1}, Case{2, kLocked, 2}, Case{-1, kDontSet, 3}}) {
+    SCOPED_TRACE(c.resetState);
+    TExit exit = Room(3001)->exit[0];
+    exit.exit_info = 1;
+    exit.InitialPosition = c.resetState < 0 ? nullptr : reset;
+    if (c.resetState >= 0) reset->arg3 = c.resetState;
+    Queue queue;
+    Run(exit, 0, 3001, Room(3001), queue, [&](TDialogUser& user) {
+      user.Focus(kDescr);
+      user.PressKey(Qt::Key_Tab);
+      EXPECT_EQ(user.FocusId(), c.checked);
+      user.PressKey(Qt::Key_Space);  // changes nothing
+      user.PressKey(Qt::Key_Tab);
+      EXPECT_EQ(user.FocusId(), IDOK);
+      user.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(user.FocusId(), c.checked);
+      user.Click(IDOK);
+    });
+    EXPECT_EQ(exit.nInitialPosition, c.position);
+  }
+}
+
 TEST_F(ExitDialog, OkStoresTheExitAsEditedWhenTheDestinationStays) {
   TExit exit = Room(3001)->exit[0];
   Queue queue;
@@ -262,18 +291,28 @@ TEST_F(ExitDialog, AKeyOfAnotherKindShowsNoLineAndStays) {
   }
 }
 
-TEST_F(ExitDialog, LongKeywordsAndDescriptionsAreKeptWholeWhenUntouched) {
+TEST_F(ExitDialog, LongKeywordsAndDescriptionsAreShownWholeAndLoseOnlyWhatTheUserDeletes) {
   TExit exit = Room(3001)->exit[0];
   exit.keyword = std::string(300, 'k');
-  exit.description = std::string(300, 'd');
+  exit.description = LongText(4);  // 320 bytes
+  const TExit stored = exit;
   Queue queue;
-  Run(exit, 0, 3001, Room(3001), queue, [](TDialogUser& user) {
-    EXPECT_EQ(user.Text(kKeyword).size(), 254u);
-    EXPECT_EQ(user.Text(kDescr).size(), 254u);
+  Run(exit, 0, 3001, Room(3001), queue, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Text(kKeyword), stored.keyword);
+    EXPECT_EQ(user.Text(kDescr), stored.description);
     user.Click(IDOK);
   });
-  EXPECT_EQ(exit.keyword, std::string(300, 'k'));
-  EXPECT_EQ(exit.description, std::string(300, 'd'));
+  EXPECT_EQ(exit.keyword, stored.keyword);
+  EXPECT_EQ(exit.description, stored.description);
+  Run(exit, 0, 3001, Room(3001), queue, [&](TDialogUser& user) {
+    for (int id : {int{kKeyword}, int{kDescr}}) {
+      DeleteCharacter(user, id);
+      user.TypeMore(id, "x");  // past the limit: refused
+    }
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(exit.keyword, stored.keyword.substr(1));
+  EXPECT_EQ(exit.description, stored.description.substr(1));
 }
 
 }  // namespace

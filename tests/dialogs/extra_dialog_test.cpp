@@ -85,25 +85,26 @@ TEST_F(ExtraDialog, CancelLeavesTheDescriptionAsItWas) {
   }
 }
 
-TEST_F(ExtraDialog, TextsTooLongForTheirFieldsAreShownCutAndKeptWholeWhenUntouched) {
+TEST_F(ExtraDialog, LongStoredTextsAreShownWholeAndLoseOnlyWhatTheUserDeletes) {
   TExtraDescr descr;
   descr.keyword = std::string(300, 'k');
-  // A line break straddles the cut: the field ends before it.
-  descr.description = std::string(4094, 'd') + "\r\nmore";
+  descr.description = LongText(70);  // 5,600 bytes
   const TExtraDescr stored = descr;
-  Run(descr, [](TDialogUser& user) {
-    EXPECT_EQ(user.Text(kKeyword), std::string(254, 'k'));
-    EXPECT_EQ(user.Text(kDescription), std::string(4094, 'd'));
+  Run(descr, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Text(kKeyword), stored.keyword);
+    EXPECT_EQ(user.Text(kDescription), stored.description);
     user.Click(IDOK);
   });
   EXPECT_EQ(descr, stored);
 
   Run(descr, [](TDialogUser& user) {
+    DeleteCharacter(user, kDescription);
+    user.TypeMore(kDescription, "x");  // past the limit: refused
     user.Type(kKeyword, "short");
     user.Click(IDOK);
   });
   EXPECT_EQ(descr.keyword, "short");
-  EXPECT_EQ(descr.description, stored.description);
+  EXPECT_EQ(descr.description, stored.description.substr(1));
 }
 
 TEST_F(ExtraDialog, HelpAsksForTheDialogsTopicAndTheDescriptionHasTheFixedFont) {

@@ -135,14 +135,14 @@ TEST_F(HelpDialog, KeywordsAndTextFillTheirEditsToTheLastCharacter) {
   EXPECT_EQ(doc->TheHelps[0]->text, text);
 }
 
-TEST_F(HelpDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
+TEST_F(HelpDialog, LongStoredTextsAreShownWholeAndLoseOnlyWhatTheUserDeletes) {
   THelpData& help = *doc->TheHelps[0];
   help.keyword = std::string(400, 'k');
-  help.text = std::string(5000, 't');
+  help.text = LongText(65);  // 5,200 bytes
   const THelpData stored = help;
-  Edit(0, [](TDialogUser& user) {
-    EXPECT_EQ(user.Text(kKeywords).size(), 254u);
-    EXPECT_EQ(user.Text(kText).size(), 4095u);
+  Edit(0, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Text(kKeywords), stored.keyword);
+    EXPECT_EQ(user.Text(kText), stored.text);
     user.Type(kLevel, "3");
     user.Click(IDOK);
   });
@@ -150,10 +150,14 @@ TEST_F(HelpDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
   EXPECT_EQ(help.keyword, stored.keyword);
   EXPECT_EQ(help.text, stored.text);
   Edit(0, [](TDialogUser& user) {
-    user.TypeMore(kText, "!");  // a full edit takes no more
+    user.TypeMore(kText, "!");  // past the limit: refused
+    DeleteCharacter(user, kText);
+    DeleteCharacter(user, kKeywords);
+    user.TypeMore(kKeywords, "!");
     user.Click(IDOK);
   });
-  EXPECT_EQ(help.text, stored.text);
+  EXPECT_EQ(help.keyword, stored.keyword.substr(1));
+  EXPECT_EQ(help.text, stored.text.substr(1));
   Edit(0, [](TDialogUser& user) {
     user.Type(kText, "rewritten");
     user.Click(IDOK);

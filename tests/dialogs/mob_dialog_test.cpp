@@ -628,18 +628,34 @@ TEST_F(MobDialog, TheMProgButtonShowsTheMobilesPrograms) {
   EXPECT_EQ(guard->mobprogs[0]->comlist, "say Halt!\r\n");
 }
 
-TEST_F(MobDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
+TEST_F(MobDialog, LongStoredTextsAreShownWholeAndLoseOnlyWhatTheUserDeletes) {
   guard->level = 100;
   guard->complex_mob = 1;
+  guard->player_name = std::string(300, 'p');
   guard->short_descr = std::string(300, 's');
-  guard->description = "D" + std::string(4999, 'd');  // as reading gives it: a capital first
+  guard->long_descr = "L" + std::string(299, 'l');
+  guard->description = LongText(65);  // 5,200 bytes
   const TMobile before(*guard);
-  Edit(0, [](TDialogUser& user) {
-    EXPECT_EQ(user.Text(D::kShortDescr).size(), 254u);
-    EXPECT_EQ(user.Text(D::kLookDescr).size(), 4095u);
+  Edit(0, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Text(D::kNameList), before.player_name);
+    EXPECT_EQ(user.Text(D::kShortDescr), before.short_descr);
+    EXPECT_EQ(user.Text(D::kLongDescr), before.long_descr);
+    EXPECT_EQ(user.Text(D::kLookDescr), before.description);
     user.Click(IDOK);
   });
   EXPECT_EQ(*guard, before);
+  // The second character: the store gives a description its capital first.
+  Edit(0, [&](TDialogUser& user) {
+    for (int id : {D::kNameList, D::kShortDescr, D::kLookDescr}) {
+      DeleteCharacter(user, id, 1);
+      user.TypeMore(id, "xy");  // past the limit: refused
+    }
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(guard->player_name, before.player_name.substr(1));
+  EXPECT_EQ(guard->short_descr, before.short_descr.substr(1));
+  EXPECT_EQ(guard->long_descr, before.long_descr);
+  EXPECT_EQ(guard->description, before.description.substr(0, 1) + before.description.substr(2));
 }
 
 }  // namespace

@@ -109,8 +109,11 @@ TEST_F(MobProgDia, TheProgramTextScrollsAndSelectsInNormalContrast) {
     user.Focus(D::kProgram);
     user.PressKey(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(bar->value(), 0);
+    // The end comes into view (with the sideways scroll bar, Qt's range may
+    // run one line past the point where the end shows whole).
     user.PressKey(Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_GE(bar->value(), bar->maximum() - 1);
+    EXPECT_TRUE(text->viewport()->rect().contains(text->cursorRect())) << "the end is out of view";
     // The keyboard selects, as the mouse does.
     user.PressKey(Qt::Key_Home, Qt::ControlModifier);
     user.PressKey(Qt::Key_Down, Qt::ShiftModifier);

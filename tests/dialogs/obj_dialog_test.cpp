@@ -562,19 +562,49 @@ TEST_F(ObjDialogTest, BrowsingOnANewObjectAppendsItAndMovesToTheFirstObject) {
   EXPECT_EQ(doc->TheObjects.size(), 8u);
 }
 
-TEST_F(ObjDialogTest, TextsTooLongForTheirFieldsShowCutAndComeBackWhole) {
+TEST_F(ObjDialogTest, TabIntoTheTypeOfObjectFocusesTheCheckedType) {
+  struct Case {
+    int object;
+    int checked;
+  };
+  // The thing's type 0 checks "Other".
+  for (const Case& c : {Case{kWeapon, D::kWeapon}, Case{kChest, D::kContainer}, Case{kScroll, D::kScroll},
+                        Case{kThing, D::kOther}}) {
+    SCOPED_TRACE(c.object);
+    const TObject before(Object(c.object));
+    Edit(c.object, [&](TDialogUser& user) {
+      user.Focus(D::kNext);
+      user.PressKey(Qt::Key_Tab);
+      EXPECT_EQ(user.FocusId(), c.checked);
+      user.PressKey(Qt::Key_Space);  // changes nothing
+      EXPECT_TRUE(user.IsChecked(c.checked));
+      user.Click(IDOK);
+    });
+    EXPECT_EQ(Object(c.object).item_type, before.item_type);
+    EXPECT_TRUE(Object(c.object) == before);
+  }
+}
+
+TEST_F(ObjDialogTest, LongStoredTextsAreShownWholeAndLoseOnlyWhatTheUserDeletes) {
   std::string name(300, 'n');
   std::string description = "D" + std::string(2999, 'd');  // as reading gives it: a capital first
   Object(kRock).name = name;
   Object(kRock).description = description;
   Edit(kRock, [&](TDialogUser& user) {
-    EXPECT_EQ(user.Text(D::kNameList), std::string(254, 'n'));
-    EXPECT_EQ(user.Text(D::kLongDescr), description.substr(0, 2047));
+    EXPECT_EQ(user.Text(D::kNameList), name);
+    EXPECT_EQ(user.Text(D::kLongDescr), description);
     user.Click(IDOK);
   });
   EXPECT_EQ(Object(kRock).name, name);
   EXPECT_EQ(Object(kRock).description, description);
   EXPECT_FALSE(doc->IsDirty());
+  // The second character: the store gives a description its capital first.
+  Edit(kRock, [&](TDialogUser& user) {
+    DeleteCharacter(user, D::kLongDescr, 1);
+    user.TypeMore(D::kLongDescr, "x");  // past the limit: refused
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(Object(kRock).description, description.substr(0, 1) + description.substr(2));
   Edit(kRock, [&](TDialogUser& user) {
     user.Type(D::kNameList, "pebble");
     user.Click(IDOK);

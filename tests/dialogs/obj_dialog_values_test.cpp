@@ -167,7 +167,7 @@ TEST_F(ObjDialogValuesTest, AWordMissingFromAWeaponsOrAnArmoursListIsRefusedWith
   EXPECT_EQ(boxes().CallsOf(TScriptedServices::Kind::MessageBox).size(), 1u);
 }
 
-TEST_F(ObjDialogValuesTest, OkRefusesANumberPastThirtyTwoBitsInANumberOrListSlot) {
+TEST_F(ObjDialogValuesTest, OkRefusesANumberPastThirtyTwoBitsInAnySlot) {
   const std::string range = "\nPlease enter a number between -2147483648 and 2147483647.";
   struct Case {
     int object;
@@ -175,11 +175,19 @@ TEST_F(ObjDialogValuesTest, OkRefusesANumberPastThirtyTwoBitsInANumberOrListSlot
     std::string typed;
     bool refused;
   };
-  // The barrel's first row is a number, its third the list "liquid".
+  // The barrel's first row is a number, its third the list "liquid"; the
+  // weapon's second row has no prompt, the rock's type none of the library;
+  // the chest's second row holds flags.
   const Case cases[] = {
-      {kBarrel, 0, "2147483648", true},  {kBarrel, 0, "-2147483649", true}, {kBarrel, 2, "99999999999", true},
-      {kWeapon, 3, "4294967297", true},  {kBarrel, 0, "2147483647", false}, {kBarrel, 0, "-2147483648", false},
+      {kBarrel, 0, "2147483648", true},   {kBarrel, 0, "-2147483649", true},
+      {kBarrel, 2, "99999999999", true},  {kWeapon, 3, "4294967297", true},
+      {kWeapon, 1, "99999999999", true},  {kRock, 0, "4294967296", true},
+      {kChest, 1, "99999999999", true},   {kChest, 1, "1|2|2147483648", true},
+      {kChest, 1, "-2147483649", true},   {kChest, 1, "1|99999999999|4", true},
+      {kBarrel, 0, "2147483647", false},  {kBarrel, 0, "-2147483648", false},
       {kBarrel, 2, "-2147483648", false}, {kBarrel, 0, "00000000002147483647", false},
+      {kWeapon, 1, "-2147483648", false}, {kRock, 0, "2147483647", false},
+      {kChest, 1, "1|2|1073741824", false}, {kChest, 1, "-2147483648", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -197,6 +205,38 @@ TEST_F(ObjDialogValuesTest, OkRefusesANumberPastThirtyTwoBitsInANumberOrListSlot
     EXPECT_EQ(Object(c.object).value[c.slot], c.refused ? before : c.typed);
     EXPECT_EQ(boxes().CallsOf(TScriptedServices::Kind::MessageBox).size(), shown + (c.refused ? 1 : 0));
   }
+}
+
+TEST_F(MercObjDialogValuesTest, TheGoldRowRefusesANumberPastThirtyTwoBits) {
+  Edit(kRock, [&](TDialogUser& user) {
+    user.Click(D::kGold);
+    EXPECT_EQ(user.Text(D::kPrompt0), "gold");
+    user.Type(D::kValue0, "3000000000");
+    boxes().AnswerBox(
+        IDOK, "The value 3000000000 is invalid.\nPlease enter a number between -2147483648 and 2147483647.", "Arvel");
+    user.Click(IDOK);
+    EXPECT_TRUE(user.IsOpen());
+    EXPECT_EQ(user.FocusId(), D::kValue0);
+    EXPECT_EQ(user.Text(D::kValue0), "3000000000");
+    user.Type(D::kValue0, "2147483647");
+    user.Click(IDOK);
+    EXPECT_FALSE(user.IsOpen());
+  });
+  EXPECT_EQ(Object(kRock).item_type, 20);
+  EXPECT_EQ(Object(kRock).value[0], "2147483647");
+}
+
+TEST_F(ObjDialogValuesTest, FlgRefusesATypedNumberPastThirtyTwoBits) {
+  Edit(kChest, [&](TDialogUser& user) {
+    user.Type(D::kValue0 + 1, "99999999999");
+    boxes().AnswerBox(
+        IDOK, "The value 99999999999 is invalid.\nPlease enter a number between -2147483648 and 2147483647.", "Arvel");
+    user.Click(D::kAddFlag0 + 1);  // no picker opens
+    EXPECT_EQ(user.FocusId(), D::kValue0 + 1);
+    EXPECT_EQ(user.Text(D::kValue0 + 1), "99999999999");
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(Object(kChest).value[1], "5");
 }
 
 TEST_F(ObjDialogValuesTest, RefusingToAddAnUnknownWordKeepsTheDialogOpenAndStoresNothing) {

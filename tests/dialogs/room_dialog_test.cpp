@@ -346,19 +346,31 @@ TEST(RoomDialogEmptyArea, BrowsingFromANewRoomInAnAreaWithoutRoomsBeeps) {
   EXPECT_EQ(TAreaDocument::BeingAdded, nullptr);
 }
 
-TEST_F(RoomDialog, LongStoredTextsAreShownCutAndKeptWholeWhenUntouched) {
+TEST_F(RoomDialog, LongStoredTextsAreShownWholeAndLoseOnlyWhatTheUserDeletes) {
   TRoom* stored = Room(3001);
-  stored->name = std::string(300, 'n');
-  stored->description = std::string(5000, 'd');
-  EditRoom(3001, [](TDialogUser& user) {
-    EXPECT_EQ(user.Text(kName).size(), 254u);
-    EXPECT_EQ(user.Text(kDescription).size(), 4095u);
+  const std::string name = std::string(300, 'n');
+  const std::string description = LongText(80);  // 6,400 bytes
+  stored->name = name;
+  stored->description = description;
+  EditRoom(3001, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Text(kName), name);
+    EXPECT_EQ(user.Text(kDescription), description);
     user.Click(kDark);
     user.Click(IDOK);
   });
-  EXPECT_EQ(stored->name, std::string(300, 'n'));
-  EXPECT_EQ(stored->description, std::string(5000, 'd'));
+  EXPECT_EQ(stored->name, name);
+  EXPECT_EQ(stored->description, description);
   EXPECT_EQ(stored->room_flags, 0x1);
+
+  EditRoom(3001, [&](TDialogUser& user) {
+    DeleteCharacter(user, kDescription);
+    user.TypeMore(kDescription, "xy");  // past the limit: refused
+    DeleteCharacter(user, kName);
+    user.TypeMore(kName, "z");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(stored->name, name.substr(1));
+  EXPECT_EQ(stored->description, description.substr(1));
 }
 
 }  // namespace

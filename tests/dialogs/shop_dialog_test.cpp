@@ -185,16 +185,16 @@ TEST_F(ShopDialog, NumbersAreTheLeadingDecimalsOfTheirEdits) {
   }
 }
 
-TEST_F(ShopDialog, NumbersTooLongForTheirEditsAreShownCutAndKeptWhenUntouched) {
+TEST_F(ShopDialog, NumbersTooLongForTheirEditsAreShownWholeAndKeptWhenUntouched) {
   TShopData& shop = *doc->TheShops[0];
   shop.profit_buy = 12345;
   shop.profit_sell = -1000;
   shop.open_hour = 100;
   shop.close_hour = -5;
   Edit(0, [](TDialogUser& user) {
-    EXPECT_EQ(user.Text(D::kProfitBuy), "1234");
-    EXPECT_EQ(user.Text(D::kProfitSell), "-100");
-    EXPECT_EQ(user.Text(D::kOpenHour), "10");
+    EXPECT_EQ(user.Text(D::kProfitBuy), "12345");
+    EXPECT_EQ(user.Text(D::kProfitSell), "-1000");
+    EXPECT_EQ(user.Text(D::kOpenHour), "100");
     EXPECT_EQ(user.Text(D::kCloseHour), "-5");
     user.Type(D::kProfitSell, "90");
     user.Click(IDOK);
@@ -248,14 +248,20 @@ TEST_F(ShopDialog, WithTheKeeperLockedTheKeeperCannotBeChanged) {
   EXPECT_EQ(shop->comment, "");  // the caller's shop is untouched
 }
 
-TEST_F(ShopDialog, ALongCommentIsShownCutAndKeptWholeWhenUntouched) {
+TEST_F(ShopDialog, ALongCommentIsShownWholeAndLosesOnlyWhatTheUserDeletes) {
   const std::string comment = "; " + std::string(300, 'c');
   doc->TheShops[0]->comment = "  " + comment;
-  Edit(0, [](TDialogUser& user) {
-    EXPECT_EQ(user.Text(D::kComment).size(), 254u);
+  Edit(0, [&](TDialogUser& user) {
+    EXPECT_EQ(user.Text(D::kComment), comment);
     user.Click(IDOK);
   });
   EXPECT_EQ(doc->TheShops[0]->comment, comment);
+  Edit(0, [&](TDialogUser& user) {
+    DeleteCharacter(user, D::kComment);
+    user.TypeMore(D::kComment, "x");  // past the limit: refused
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(doc->TheShops[0]->comment, comment.substr(1));
 }
 
 }  // namespace

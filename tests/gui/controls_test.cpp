@@ -58,6 +58,41 @@ TEST(EditTest, AcceptsOneCharacterLessThanItsTextLength) {
   });
 }
 
+TEST(EditTest, ATextLongerThanTheLimitIsShownWholeAndTheUserCannotLengthenIt) {
+  struct Case {
+    int id;
+    std::string text;  // longer than the control's limit
+    int startKey;      // the key that puts the caret at the start
+  };
+  const Case cases[] = {
+      {kName, "Thornvale Keep", Qt::Key_Home},
+      {kText, std::string(20, 'a') + "\r\n" + std::string(20, 'b'), Qt::Key_Home},
+      {kCombo, "salt water", Qt::Key_Home},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    WithTestDialog([&](TTestDialog& d, TDialogUser& user) {
+      TWindow* control = d.ChildWithId(c.id);
+      control->SetWindowText(c.text);
+      EXPECT_EQ(user.Text(c.id), c.text);
+      user.Focus(c.id);
+      user.PressKey(c.startKey, c.id == kText ? Qt::ControlModifier : Qt::NoModifier);
+      user.TypeMore(c.id, "x");  // past the limit: refused
+      EXPECT_EQ(user.Text(c.id), c.text);
+      user.PressKey(Qt::Key_Delete);
+      EXPECT_EQ(user.Text(c.id), c.text.substr(1));
+      user.TypeMore(c.id, "y");  // nor back to the length it had
+      EXPECT_EQ(user.Text(c.id), c.text.substr(1));
+      // Typing over a selection that makes it no longer is taken.
+      user.PressKey(Qt::Key_Right, Qt::ShiftModifier);
+      user.PressKey(Qt::Key_Right, Qt::ShiftModifier);
+      user.TypeMore(c.id, "Z");
+      EXPECT_EQ(user.Text(c.id), "Z" + c.text.substr(3));
+      EXPECT_EQ(control->GetWindowText(), "Z" + c.text.substr(3));
+    });
+  }
+}
+
 TEST(EditTest, ALineBreakCountsTwoInAMultiLineEdit) {
   WithTestDialog([](TTestDialog& d, TDialogUser& user) {
     // 31 characters fit in the 32-byte edit: 27 letters and two line breaks.

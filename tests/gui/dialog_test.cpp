@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
+#include "framework/core/transfer_text.h"
 #include "framework/core/txowl.h"
 #include "framework/gui/error_report.h"
 #include "framework/gui/input_dialog.h"
@@ -292,6 +294,74 @@ TEST_F(DialogTest, RadioButtonsAreExclusiveWithinTheirGroupOnly) {
     user.Click(IDCANCEL);
   });
   dialog.Execute();
+}
+
+TEST_F(DialogTest, TabIntoARadioGroupFocusesItsCheckedButton) {
+  // The buffer checks "Two"; "One" is the group's tab stop in the template.
+  TTestDialog dialog(nullptr, &xfer);
+  dialogs.Expect([&](TDialogUser& user) {
+    user.Focus(kAlpha);
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kTwo);
+    user.PressKey(Qt::Key_Space);  // changes nothing
+    EXPECT_TRUE(user.IsChecked(kTwo));
+    EXPECT_FALSE(user.IsChecked(kOne));
+    // Tab leaves the group for the next one, which has nothing checked: its
+    // template tab stop takes the focus; Shift+Tab comes back the same way.
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kX);
+    user.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(user.FocusId(), kTwo);
+    user.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(user.FocusId(), kAlpha);
+    // A click moves the tab stop with the check, and so does code.
+    user.Click(kThree);
+    user.Focus(kAlpha);
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kThree);
+    dialog.Three->Uncheck();
+    dialog.Two->Check();
+    user.Focus(kAlpha);
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kTwo);
+    // A checked button that cannot take the focus, or none checked: the
+    // template's tab stop.
+    dialog.Two->EnableWindow(false);
+    user.Focus(kAlpha);
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kOne);
+    dialog.Two->EnableWindow(true);
+    dialog.Two->Uncheck();
+    user.Focus(kAlpha);
+    user.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(user.FocusId(), kOne);
+    user.Click(IDCANCEL);
+  });
+  dialog.Execute();
+}
+
+TEST_F(DialogTest, ATextTooLongForItsFieldTransfersWhole) {
+  const std::string name = "Thornvale Keep";
+  const std::string text = "The first line of the text.\r\nThe second line.";
+  arvel::SetTransferText(xfer.Name, sizeof xfer.Name, name);
+  arvel::SetTransferText(xfer.Text, sizeof xfer.Text, text);
+  TTestDialog dialog(nullptr, &xfer);
+  dialogs.Expect([&](TDialogUser& user) {
+    EXPECT_EQ(user.Text(kName), name);
+    EXPECT_EQ(user.Text(kText), text);
+    // Deleting the first character loses that character only.
+    user.Focus(kName);
+    user.PressKey(Qt::Key_Home);
+    user.PressKey(Qt::Key_Delete);
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(dialog.Execute(), IDOK);
+  EXPECT_STREQ(xfer.Name, "hornval");  // the field holds what fits
+  EXPECT_EQ(arvel::GetTransferText(xfer.Name, sizeof xfer.Name), name.substr(1));
+  EXPECT_EQ(arvel::GetTransferText(xfer.Text, sizeof xfer.Text), text);
+  // A field written otherwise no longer gives the kept text.
+  std::snprintf(xfer.Name, sizeof xfer.Name, "%s", "Other");
+  EXPECT_EQ(arvel::GetTransferText(xfer.Name, sizeof xfer.Name), "Other");
 }
 
 TEST_F(DialogTest, EnterPressesTheDefaultButtonOnlyWhileItIsEnabled) {

@@ -50,7 +50,7 @@ TComboBox::TComboBox(TWindow* parent, int id, int x, int y, int w, int h, uint32
 void TComboBox::SetupWindow() {
   TControl::SetupWindow();
   auto* c = Combo(GetHandle());
-  if (c && c->isEditable()) c->lineEdit()->setMaxLength(TextLen > 0 ? static_cast<int>(TextLen) - 1 : 32767);
+  if (c && c->isEditable()) c->SetLimit(TextLen > 0 ? static_cast<int>(TextLen) - 1 : 0);
 }
 
 bool TComboBox::IsDropDownList() const {

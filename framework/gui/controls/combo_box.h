@@ -1,5 +1,6 @@
 // A combo box: a drop-down list (CBS_DROPDOWNLIST) to choose a line from, or
-// an editable combo (CBS_DROPDOWN) whose edit accepts textLen-1 characters.
+// an editable combo (CBS_DROPDOWN) whose edit accepts textLen-1 characters
+// from the user and shows a longer text set by code whole.
 // Its transfer member is a TComboBoxData; it is also a list sink.
 #pragma once
 

@@ -114,16 +114,36 @@ bool ClickTakesFocus(QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) !=
 
 }  // namespace
 
-TCp1252Validator::TCp1252Validator(QLineEdit* edit) : QValidator(edit) {
-  connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { allowed_ = CountBad(text); });
+TTypingValidator::TTypingValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {
+  connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
 }
 
-void TCp1252Validator::Reset(const QString& text) { allowed_ = CountBad(text); }
+void TTypingValidator::Reset(const QString& text) { accepted_ = text; }
 
-QValidator::State TCp1252Validator::validate(QString& input, int&) const {
-  int bad = CountBad(input);
-  if (bad > allowed_) return Invalid;
-  allowed_ = bad;
+QValidator::State TTypingValidator::validate(QString& input, int& pos) const {
+  // A text the program sets (the control's own too, such as a combo box's
+  // chosen line) leaves the edit unmodified: it is shown as it is.
+  if (!edit_->isModified()) {
+    accepted_ = input;
+    return Acceptable;
+  }
+  if (CountBad(input) > CountBad(accepted_)) return Invalid;
+  qsizetype room = std::max<qsizetype>(limit_, accepted_.size());
+  if (limit_ > 0 && input.size() > room) {
+    // The part the user put in: between what the text shares with the last
+    // accepted one at its start and at its end.
+    qsizetype shorter = std::min(input.size(), accepted_.size());
+    qsizetype head = 0;
+    while (head < shorter && input[head] == accepted_[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && input[input.size() - 1 - tail] == accepted_[accepted_.size() - 1 - tail]) ++tail;
+    qsizetype added = input.size() - head - tail;
+    qsizetype fits = room - (input.size() - added);
+    if (fits <= 0) return Invalid;
+    input.remove(head + fits, added - fits);
+    pos = static_cast<int>(head + fits);
+  }
+  accepted_ = input;
   return Acceptable;
 }
 
@@ -197,6 +217,35 @@ TGuiRadioButton::TGuiRadioButton(QWidget* parent) : QRadioButton(parent) {
       if (other != this) other->setChecked(false);
     Notify(BN_CLICKED);
   });
+  // Checked by the user or by code.
+  connect(this, &QAbstractButton::toggled, this, [this] { PlaceGroupTabStop(); });
+}
+
+bool TGuiRadioButton::CanTakeFocus() const { return isEnabled() && isVisibleTo(window()); }
+
+void TGuiRadioButton::PlaceGroupTabStop() {
+  std::vector<TGuiRadioButton*> members = GroupMembers();
+  TGuiRadioButton* stop = nullptr;
+  for (TGuiRadioButton* r : members)
+    if (r->isChecked() && r->CanTakeFocus()) {
+      stop = r;
+      break;
+    }
+  for (TGuiRadioButton* r : members) {
+    bool tab = stop ? r == stop : (r->winStyle & WS_TABSTOP) != 0;
+    r->setFocusPolicy(tab ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+bool TGuiRadioButton::event(QEvent* e) {
+  bool done = QRadioButton::event(e);
+  if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) PlaceGroupTabStop();
+  return done;
+}
+
+void TGuiRadioButton::changeEvent(QEvent* e) {
+  QRadioButton::changeEvent(e);
+  if (e->type() == QEvent::EnabledChange) PlaceGroupTabStop();
 }
 
 std::vector<TGuiRadioButton*> TGuiRadioButton::GroupMembers() const {
@@ -258,8 +307,9 @@ void TGuiStatic::SetBytes(const std::string& bytes) {
 
 void TGuiStatic::SetIconPixmap(const QPixmap& pixmap) { setPixmap(pixmap); }
 
-TGuiLineEdit::TGuiLineEdit(QWidget* parent) : QLineEdit(parent), validator_(new TCp1252Validator(this)) {
+TGuiLineEdit::TGuiLineEdit(QWidget* parent) : QLineEdit(parent), validator_(new TTypingValidator(this)) {
   setValidator(validator_);
+  setMaxLength(kNoLengthCut);
   connect(this, &QLineEdit::textEdited, this, [this] { Notify(EN_CHANGE); });
 }
 
@@ -269,10 +319,10 @@ void TGuiLineEdit::SetBytes(const std::string& bytes) {
   shownBytes_ = bytes;
   shownText_ = ToQt(bytes);
   QSignalBlocker block(this);
+  validator_->Reset(shownText_);
   setText(shownText_);
   // A text the program gives shows from its first character, caret at the start.
   setCursorPosition(0);
-  validator_->Reset(text());
 }
 
 void TGuiLineEdit::focusInEvent(QFocusEvent* e) {
@@ -344,7 +394,9 @@ void TGuiTextEdit::UserInsert(const QString& typed) {
     QString selected = cursor.selectedText();
     int selectedLength = 0;
     for (QChar c : selected) selectedLength += IsLineBreak(c) ? 2 : 1;
-    int room = limit_ - (WindowsLength() - selectedLength);
+    // A longer text set by code stays: the user may not make it longer.
+    int length = WindowsLength();
+    int room = std::max(limit_, length) - (length - selectedLength);
     int used = 0;
     qsizetype fits = 0;
     for (QChar c : text) {
@@ -627,8 +679,8 @@ void TGuiComboBox::SetBytes(const std::string& bytes) {
   shownBytes_ = bytes;
   shownText_ = ToQt(bytes);
   QSignalBlocker block(lineEdit());
+  if (validator_) validator_->Reset(shownText_);
   lineEdit()->setText(shownText_);
-  if (validator_) validator_->Reset(lineEdit()->text());
 }
 
 void TGuiComboBox::focusInEvent(QFocusEvent* e) {
@@ -718,7 +770,7 @@ TMadeWidget MakeComboBox(uint32_t style, QWidget* parent, QRect& geometry) {
   if (editable) {
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
-    c->SetValidator(new TCp1252Validator(c->lineEdit()));
+    c->SetValidator(new TTypingValidator(c->lineEdit()));
     QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c] { c->Notify(CBN_EDITCHANGE); });
   }
   // The template height holds the dropped list; the closed box has its own height.

@@ -50,18 +50,30 @@ class TControlLink {
 
 TControlLink* LinkOf(QWidget* widget);
 
-// Refuses input that adds characters the code page lacks, or line breaks. A
-// text set by code may hold such characters: the user may keep them, and only
-// not add more (the line control checks after it changed its text, so the
-// count to compare with comes from the last text that was accepted or set).
-class TCp1252Validator : public QValidator {
+// The length past which a line edit would cut a text set by code: no text
+// comes near it, so the edit's limit alone stops the user's typing.
+inline constexpr int kNoLengthCut = 0x7FFFFFFF;
+
+// What the user may type into a line edit: no character the code page lacks,
+// no line break, and no text longer than the limit. A text set by code may
+// hold such characters or be longer than the limit: the user may keep it,
+// delete from it and change it, only not add more such characters nor make
+// it longer (a paste is cut to what fits). The line control checks after it
+// changed its text, so the text to compare with is the last one accepted or
+// set.
+class TTypingValidator : public QValidator {
  public:
-  explicit TCp1252Validator(QLineEdit* edit);
+  explicit TTypingValidator(QLineEdit* edit);
+  // The characters the user may bring the text up to (0: no limit).
+  void SetLimit(int limit) { limit_ = limit; }
+  int Limit() const { return limit_; }
   void Reset(const QString& text);
   State validate(QString& input, int& pos) const override;
 
  private:
-  mutable int allowed_ = 0;
+  QLineEdit* edit_;
+  int limit_ = 0;
+  mutable QString accepted_;
 };
 
 class TGuiPushButton : public QPushButton, public TControlLink {
@@ -83,7 +95,10 @@ class TGuiCheckBox : public QCheckBox, public TControlLink {
 };
 
 // An automatic radio button: a click checks it and unchecks the others of
-// its group; code may check several or none.
+// its group; code may check several or none. As on Windows, the checked
+// radio button holds its group's tab stop, so Tab into the group lands on it;
+// while no radio button of the group that can take the focus is checked, the
+// template's tab stops hold.
 class TGuiRadioButton : public QRadioButton, public TControlLink {
  public:
   explicit TGuiRadioButton(QWidget* parent);
@@ -93,8 +108,14 @@ class TGuiRadioButton : public QRadioButton, public TControlLink {
  protected:
   void nextCheckState() override;
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  bool event(QEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  void PlaceGroupTabStop();
+  bool CanTakeFocus() const;
 };
 
 class TGuiGroupBox : public QGroupBox, public TControlLink {
@@ -114,19 +135,23 @@ class TGuiStatic : public QLabel, public TControlLink {
 };
 
 // A single-line edit: refuses characters the code page lacks and line breaks.
+// A text set by code is shown whole, however long; the limit stops typing only.
 class TGuiLineEdit : public QLineEdit, public TControlLink {
  public:
   explicit TGuiLineEdit(QWidget* parent);
   // The text as bytes: the bytes last set when the user left it untouched.
   std::string Bytes() const;
   void SetBytes(const std::string& bytes);
+  // The characters the user may type the text up to (0: no limit).
+  void SetLimit(int limit) { validator_->SetLimit(limit); }
+  int Limit() const { return validator_->Limit(); }
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
-  TCp1252Validator* validator_;
+  TTypingValidator* validator_;
   std::string shownBytes_;
   QString shownText_;
 };
@@ -134,6 +159,7 @@ class TGuiLineEdit : public QLineEdit, public TControlLink {
 // A multi-line edit: line breaks are CR LF in the bytes and count as two
 // characters against the text limit; Enter presses the dialog's default
 // button unless the edit wants returns (Ctrl+Enter always makes a new line).
+// A text set by code is shown whole; the limit stops typing only.
 class TGuiTextEdit : public QPlainTextEdit, public TControlLink {
  public:
   explicit TGuiTextEdit(QWidget* parent);
@@ -279,9 +305,15 @@ class TGuiComboBox : public QComboBox, public TControlLink {
   // The edit text as bytes (the list line's text for a drop-down list).
   std::string Bytes() const;
   void SetBytes(const std::string& bytes);
-  void SetValidator(TCp1252Validator* validator) {
+  void SetValidator(TTypingValidator* validator) {
     validator_ = validator;
     lineEdit()->setValidator(validator);
+    lineEdit()->setMaxLength(kNoLengthCut);
+  }
+  // The characters the user may type the edit's text up to (0: no limit); a
+  // text set by code is shown whole.
+  void SetLimit(int limit) {
+    if (validator_) validator_->SetLimit(limit);
   }
 
  protected:
@@ -289,7 +321,7 @@ class TGuiComboBox : public QComboBox, public TControlLink {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
-  TCp1252Validator* validator_ = nullptr;
+  TTypingValidator* validator_ = nullptr;
   TComboLines* lines_;
   std::string shownBytes_;
   QString shownText_;

@@ -34,7 +34,7 @@ void TEdit::SetupWindow() {
 
 void TEdit::LimitText(int maxChars) {
   limit_ = maxChars < 0 ? 0 : maxChars;
-  if (auto* e = Line(GetHandle())) e->setMaxLength(limit_ > 0 ? limit_ : 32767);
+  if (auto* e = Line(GetHandle())) e->SetLimit(limit_);
   if (auto* e = Multi(GetHandle())) e->SetLimit(limit_);
 }
 

@@ -1,6 +1,9 @@
-// An edit control. Created with text length N it accepts N-1 characters; in a
-// multi-line edit a line break is CR LF in its text and counts as two. Its
-// transfer member is a char array of the text length.
+// An edit control. Created with text length N it accepts N-1 characters from
+// the user; in a multi-line edit a line break is CR LF in its text and counts
+// as two. A longer text set by code is shown whole: the user may change it
+// and delete from it, only not make it longer. Its transfer member is a char
+// array of the text length, and a text that does not fit travels whole beside
+// it (framework/core/transfer_text.h).
 #pragma once
 
 #include <string>
@@ -31,7 +34,7 @@ class TEdit : public TStatic {
   bool IsModified() const;
   void ClearModify();
   int GetNumLines() const;
-  // The number of characters the edit accepts (0: no limit).
+  // The number of characters the user may type the text up to (0: no limit).
   void LimitText(int maxChars);
 
  protected:

@@ -1,8 +1,7 @@
 #include "framework/gui/controls/static.h"
 
-#include <cstring>
-
 #include "framework/core/text.h"
+#include "framework/core/transfer_text.h"
 #include "framework/gui/controls/control_widgets.h"
 #include "framework/gui/icon.h"
 
@@ -48,8 +47,8 @@ size_t TStatic::Transfer(void* buffer, TTransferDirection direction) {
   char* field = static_cast<char*>(buffer);
   if (TextLen == 0) return 0;
   if (direction == tdGetData)
-    GetText(field, static_cast<int>(TextLen));
+    arvel::SetTransferText(field, TextLen, GetText());
   else if (direction == tdSetData)
-    SetText(std::string(field, strnlen(field, TextLen)));
+    SetText(arvel::GetTransferText(field, TextLen));
   return TextLen;
 }

@@ -1,6 +1,7 @@
 // A static control: a label, or a value shown read-only. Its transfer member
-// is a char array of its text length; statics do not transfer unless switched
-// on with EnableTransfer.
+// is a char array of its text length (a longer text travels whole beside it,
+// framework/core/transfer_text.h); statics do not transfer unless switched on
+// with EnableTransfer.
 #pragma once
 
 #include <string>
