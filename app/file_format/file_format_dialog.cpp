@@ -75,7 +75,7 @@ void TFileFormatDialog::CmTaller() {
 
 void TFileFormatDialog::CmShorter() {
   if (yFont >= -1) {
-    Services().MessageBeep(MB_BEEP_SIMPLE);
+    Beep();
     return;
   }
   ++yFont;
@@ -89,7 +89,7 @@ void TFileFormatDialog::CmWider() {
 
 void TFileFormatDialog::CmThinner() {
   if (xFont >= -1) {
-    Services().MessageBeep(MB_BEEP_SIMPLE);
+    Beep();
     return;
   }
   ++xFont;

@@ -139,7 +139,7 @@ void TAreaListView::CmEditFindNext() {
   int start = selected < 0 ? 0 : selected + 1;
   int count = GetCount();
   if (start >= count) {
-    Services().MessageBeep(MB_BEEP_SIMPLE);
+    Beep();
     return;
   }
   char line[kLineBuffer];

@@ -33,8 +33,6 @@ constexpr int kTextMargin = 5;
 // The font Windows titles desktop icons with.
 TFont IconTitleFont() { return TFont("MS Sans Serif", -11); }
 
-void Beep() { Services().MessageBeep(MB_BEEP_SIMPLE); }
-
 TRect Cell(int column, int row) {
   return TRect(TMapView::xLeft[column], TMapView::yTop[row], TMapView::xRight[column], TMapView::yBottom[row]);
 }

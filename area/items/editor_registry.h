@@ -2,21 +2,16 @@
 // model knows no dialogs: the dialog layer registers one function per record
 // kind at start-up, and EditItem calls it.
 //
-// The function receives the document, the record kind, the index in the
-// kind's list (-1 for a new record) and the record (the stored one, or the
-// new one EditItem made, which EditItem owns and destroys afterwards; a new
-// room is the exception, see TAreaDocument::EditItem). It builds the kind's
-// dialog on the application's main window, which it finds itself, runs it
-// modally and returns the dialog's result. What each kind's dialog gets:
-//   Mobiles: the mobile (TMobile) and the index;
-//   Objects: the object (TObject), the index and the application's type
-//     library, TAreaDocument::AppLibrary();
-//   Rooms: the room (TRoom) and the index;
-//   Helps: the help (THelpData) and the index;
-//   Shops: the document, the shop (TShopData), the index, and the keeper
-//     free to be chosen (fLockKeeper 0);
-//   MobResets: the mobile reset (TMobReset), the room free to be chosen
-//     (fCanSetRoom 1), and the index.
+// The function receives the document, the index in the kind's list (-1 for
+// a new record) and the record (the stored one, or the new one EditItem
+// made, which EditItem owns and destroys afterwards; a new room is the
+// exception, see TAreaDocument::EditItem). It builds the kind's dialog on the
+// application's main window, which it finds itself, runs it modally and
+// returns the dialog's result. Every dialog gets the document, the record
+// and the index; besides:
+//   Objects: the application's type library, TAreaDocument::AppLibrary();
+//   Shops: the keeper free to be chosen (fLockKeeper 0);
+//   MobResets: the room free to be chosen (fCanSetRoom 1).
 // Reset lines (Resets) have no editor.
 #pragma once
 
@@ -27,7 +22,7 @@
 class TAreaDocument;
 class TMercObj;
 
-using TItemEditor = std::function<int(TAreaDocument& doc, int nWhich, int index, TMercObj* record)>;
+using TItemEditor = std::function<int(TAreaDocument& doc, int index, TMercObj* record)>;
 
 // Makes `editor` the editor of kind `nWhich` and returns the one it replaces
 // (empty when there was none). An empty editor unregisters.

@@ -74,7 +74,7 @@ void TAreaDocument::EditItem(int nWhich, int index) {
     if (isNew && nWhich == RecordKind::Rooms && BeingAdded && BeingAdded->AreaDoc == this) DiscardNewRoom(BeingAdded);
   };
   try {
-    if (editor) editor(*this, nWhich, index, record);
+    if (editor) editor(*this, index, record);
   } catch (...) {
     dropPendingRoom();
     throw;

@@ -1,5 +1,7 @@
 #include "area/records/mob_reset.h"
 
+#include <utility>
+
 #include "area/records/owned_list.h"
 
 using arvel::owned::AllEqual;
@@ -27,6 +29,20 @@ TMobReset& TMobReset::operator=(const TMobReset& other) {
   Wields = CopiesOf(other.Wields);
   Inventory = CopiesOf(other.Inventory);
   return *this;
+}
+
+TMobResetCopy& TMobResetCopy::operator=(const TMobReset& from) {
+  if (this == &from) return *this;
+  TMobResetCopy copy(from);
+  TReset::operator=(from);
+  std::swap(Wields, copy.Wields);
+  std::swap(Inventory, copy.Inventory);
+  return *this;
+}
+
+TMobResetCopy::~TMobResetCopy() {
+  arvel::owned::DeleteAll(Wields);
+  arvel::owned::DeleteAll(Inventory);
 }
 
 bool TMobReset::operator==(const TMobReset& other) const {

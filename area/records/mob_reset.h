@@ -21,3 +21,15 @@ class TMobReset : public TReset {
   TRefList<TReset> Wields;     // the 'E' lines, in order
   TRefList<TReset> Inventory;  // the 'G', 'C' and 'F' lines, in order
 };
+
+// A copy of a mobile reset that owns the copies of its equipment lines, as an
+// editor's work copy does: no list of the document holds them.
+class TMobResetCopy : public TMobReset {
+ public:
+  explicit TMobResetCopy(const TMobReset& from) : TMobReset(from) {}
+  TMobResetCopy(const TMobResetCopy& from) : TMobReset(from) {}
+  // Frees the lines held so far, then takes fresh copies of the source's.
+  TMobResetCopy& operator=(const TMobReset& from);
+  TMobResetCopy& operator=(const TMobResetCopy& from) { return *this = static_cast<const TMobReset&>(from); }
+  ~TMobResetCopy() override;
+};

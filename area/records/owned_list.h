@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -28,6 +29,13 @@ template <class List>
 void DeleteAll(List& items) {
   for (auto* item : items) delete item;
   items.clear();
+}
+
+// Frees the entry at `index` and takes it out of the list.
+template <class List>
+void DeleteAt(List& items, size_t index) {
+  delete items[index];
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 // Fresh copies of every entry of `from`, in order, appended to `to`. When a
@@ -81,6 +89,14 @@ class TOwnedList : public TSmallList<T*> {
     return *this;
   }
   ~TOwnedList() { arvel::owned::DeleteAll(*this); }
+
+  // Gives the entry to the list, at its end.
+  void Append(std::unique_ptr<T> item) {
+    this->reserve(this->size() + 1);
+    this->push_back(item.release());
+  }
+  // Frees the entry at `index` and takes it out.
+  void DeleteAt(size_t index) { arvel::owned::DeleteAt(*this, index); }
 
   // Equal entries in the same order (the entries, not their addresses).
   friend bool operator==(const TOwnedList& a, const TOwnedList& b) { return arvel::owned::AllEqual(a, b); }

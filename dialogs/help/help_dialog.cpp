@@ -8,12 +8,15 @@
 #include "framework/core/text.h"
 #include "framework/gui/controls/edit.h"
 
+static_assert(THelpDialog::kHelp == TRecordEditor::kHelpButton);
+
 namespace {
 THelpDialogXfer THelpDialogData;
 }
 
-THelpDialog::THelpDialog(TWindow* parent, const THelpData* help, int index, TResId resource, TModule* module)
-    : TDialog(parent, resource, module), nIndex(index), WorkHelp(*help) {
+THelpDialog::THelpDialog(TWindow* parent, TAreaDocument& doc, const THelpData* help, int index, TResId resource,
+                         TModule* module)
+    : TRecordEditor(parent, doc, RecordKind::Helps, index, resource, kResId, module), WorkHelp(*help) {
   HelpLevel = new TEdit(this, kHelpLevel, sizeof THelpDialogData.HelpLevel);
   Keywords = new TEdit(this, kKeywords, sizeof THelpDialogData.Keywords);
   HelpText = new TEdit(this, kHelpText, sizeof THelpDialogData.HelpText);
@@ -21,8 +24,6 @@ THelpDialog::THelpDialog(TWindow* parent, const THelpData* help, int index, TRes
   arvel::NumberToField(THelpDialogData.HelpLevel, WorkHelp.level);
   arvel::ToField(THelpDialogData.Keywords, WorkHelp.keyword);
   arvel::ToField(THelpDialogData.HelpText, WorkHelp.text);
-
-  OnCommand(kHelp, &THelpDialog::CmHelp);
 }
 
 THelpDialog::~THelpDialog() = default;
@@ -32,8 +33,7 @@ void THelpDialog::SetupWindow() {
   HelpText->SetWindowFont(TEditorApp::FixedFont());
 }
 
-void THelpDialog::CmOk() {
-  TransferData(tdGetData);
+bool THelpDialog::SaveTransfer() {
   WorkHelp.level = arvel::Narrow16(arvel::AtoL(THelpDialogData.HelpLevel));
   WorkHelp.keyword = arvel::FieldText(THelpDialogData.Keywords);
   WorkHelp.text = arvel::FieldText(THelpDialogData.HelpText);
@@ -43,17 +43,15 @@ void THelpDialog::CmOk() {
   arvel::AsRead(keyword);
   if (!keyword.empty() && keyword[0] == '$') {
     MessageBox("The keywords of a help cannot begin with \"$\".", "ARVEL", MB_OK | MB_ICONSTOP);
-    return;
+    return false;
   }
-  WorkHelp.AreaDoc->HelpSave(WorkHelp, nIndex);
-  TDialog::CmOk();
+  AreaDoc->HelpSave(WorkHelp, nIndex);
+  return true;
 }
 
-void THelpDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
-
 void RegisterHelpEditor() {
-  RegisterEditor(RecordKind::Helps, [](TAreaDocument&, int, int index, TMercObj* record) {
-    THelpDialog dialog(TEditorApp::EditorParent(), static_cast<THelpData*>(record), index);
+  RegisterEditor(RecordKind::Helps, [](TAreaDocument& doc, int index, TMercObj* record) {
+    THelpDialog dialog(TEditorApp::EditorParent(), doc, static_cast<THelpData*>(record), index);
     return dialog.Execute();
   });
 }

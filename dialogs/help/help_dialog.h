@@ -4,7 +4,7 @@
 
 #include "area/records/help_data.h"
 #include "dialogs/help/help_dialog_ids.h"
-#include "framework/gui/dialog.h"
+#include "dialogs/record_editor.h"
 
 class TEdit;
 
@@ -16,21 +16,21 @@ struct THelpDialogXfer {
 };
 #pragma pack(pop)
 
-class THelpDialog : public TDialog {
+class THelpDialog : public TRecordEditor {
  public:
   using enum THelpDialogIds::Id;
 
   // `index` is the entry's index in the document's helps, -1 for a new one.
-  THelpDialog(TWindow* parent, const THelpData* help, int index, TResId resource = kResId,
+  THelpDialog(TWindow* parent, TAreaDocument& doc, const THelpData* help, int index, TResId resource = kResId,
               TModule* module = nullptr);
   ~THelpDialog() override;
 
   void SetupWindow() override;
-  void CmOk() override;
-  void CmHelp();
 
  protected:
-  int nIndex;
+  // Refuses keywords that would end the file's helps.
+  bool SaveTransfer() override;
+
   THelpData WorkHelp;
   TEdit* HelpLevel;
   TEdit* Keywords;

@@ -1,5 +1,6 @@
 #include "dialogs/mob_reset/mob_reset_dialog.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,8 +39,6 @@ const int32_t uWearFlag[TMobResetDialog::nWearSlots] = {
 constexpr int16_t kLightType = 1;
 constexpr int kFaceSlot = 18;
 
-void Beep() { Services().MessageBeep(MB_BEEP_SIMPLE); }
-
 // The text of an inventory line.
 std::string InventoryLine(TAreaDocument* doc, const TReset& line) {
   if (line.command == 'G') {
@@ -67,9 +66,16 @@ int16_t LimitOf(TAreaDocument* doc, int16_t vnum) {
 
 }  // namespace
 
-TMobResetDialog::TMobResetDialog(TWindow* parent, TMobReset* reset, int canSetRoom, int index, TResId resource,
-                                 TModule* module)
-    : TDialog(parent, resource, module), TheMobReset(reset), WorkReset(*reset), nIndex(index), fCanSetRoom(canSetRoom) {
+static_assert(TMobResetDialog::kPrev == TRecordEditor::kPrevButton &&
+              TMobResetDialog::kNext == TRecordEditor::kNextButton &&
+              TMobResetDialog::kHelp == TRecordEditor::kHelpButton);
+
+TMobResetDialog::TMobResetDialog(TWindow* parent, TAreaDocument& doc, TMobReset* reset, int canSetRoom, int index,
+                                 TResId resource, TModule* module)
+    : TRecordEditor(parent, doc, RecordKind::MobResets, index, resource, kResId, module),
+      TheMobReset(reset),
+      WorkReset(*reset),
+      fCanSetRoom(canSetRoom) {
   TMobResetDialogXfer& x = TMobResetDialogData;
   Mobile = new TComboBox(this, kMobile);
   Location = new TComboBox(this, kLocation);
@@ -87,26 +93,16 @@ TMobResetDialog::TMobResetDialog(TWindow* parent, TMobReset* reset, int canSetRo
 
   OnCommand(kAddInventory, &TMobResetDialog::CmAddInventory);
   OnCommand(kDeleteInv, &TMobResetDialog::CmDeleteInv);
-  OnCommand(kPrev, &TMobResetDialog::CmPrev);
-  OnCommand(kNext, &TMobResetDialog::CmNext);
-  OnCommand(kHelp, &TMobResetDialog::CmHelp);
 
   arvel::ToField(x.RoomCount, "");
   LoadTransfer();
 }
 
-TMobResetDialog::~TMobResetDialog() { ReleaseWorkLines(); }
-
-void TMobResetDialog::ReleaseWorkLines() {
-  for (TReset* line : WorkReset.Wields) delete line;
-  for (TReset* line : WorkReset.Inventory) delete line;
-  WorkReset.Wields.clear();
-  WorkReset.Inventory.clear();
-}
+TMobResetDialog::~TMobResetDialog() = default;
 
 void TMobResetDialog::LoadTransfer() {
   TMobResetDialogXfer& x = TMobResetDialogData;
-  TAreaDocument* doc = WorkReset.AreaDoc;
+  TAreaDocument* doc = AreaDoc;
   x.Mobile.Clear();
   doc->MobilesToCombo(x.Mobile, WorkReset.arg1);
   x.Location.Clear();
@@ -140,7 +136,7 @@ void TMobResetDialog::SetupWindow() {
   Location->EnableWindow(canSetRoom);
   ButtonNext->EnableWindow(canSetRoom);
   ButtonPrev->EnableWindow(canSetRoom);
-  if (WorkReset.AreaDoc->GetMode() == TAreaApp::QXMode) {
+  if (AreaDoc->GetMode() == TAreaApp::QXMode) {
     Wield18Prompt->SetText("Face");
   } else {
     Wield18Prompt->SetText("");
@@ -148,9 +144,10 @@ void TMobResetDialog::SetupWindow() {
   }
 }
 
-void TMobResetDialog::SaveTransfer() {
+bool TMobResetDialog::SaveTransfer() {
+  if (!NamesMobileAndRoom()) return false;
   TMobResetDialogXfer& x = TMobResetDialogData;
-  TAreaDocument* doc = WorkReset.AreaDoc;
+  TAreaDocument* doc = AreaDoc;
   int16_t vnum = 0;
   if (ChosenVnum(x.Mobile, vnum)) WorkReset.arg1 = vnum;
   if (ChosenVnum(x.Location, vnum)) WorkReset.arg3 = vnum;
@@ -161,7 +158,7 @@ void TMobResetDialog::SaveTransfer() {
 
   // Lines for slots that were empty go at the end, after every slot was
   // looked at.
-  std::vector<TReset*> added;
+  std::vector<std::unique_ptr<TReset>> added;
   for (int i = 0; i < nWearSlots; ++i) {
     int16_t v = 0;
     if (!ChosenVnum(x.Wields[i], v) || v == Wearing[i]) continue;
@@ -169,8 +166,7 @@ void TMobResetDialog::SaveTransfer() {
     if (v == -1) {
       for (auto at = wields.begin(); at != wields.end(); ++at) {
         if ((*at)->arg1 == Wearing[i] && (*at)->arg3 == i) {
-          delete *at;
-          wields.erase(at);
+          arvel::owned::DeleteAt(wields, static_cast<size_t>(at - wields.begin()));
           break;
         }
       }
@@ -183,10 +179,11 @@ void TMobResetDialog::SaveTransfer() {
         }
       }
     } else {
-      added.push_back(new TReset(ObjectReset(doc, 'E', v, LimitOf(doc, v), static_cast<int16_t>(i))));
+      added.push_back(std::make_unique<TReset>(ObjectReset(doc, 'E', v, LimitOf(doc, v), static_cast<int16_t>(i))));
     }
   }
-  WorkReset.Wields.insert(WorkReset.Wields.end(), added.begin(), added.end());
+  WorkReset.Wields.reserve(WorkReset.Wields.size() + added.size());
+  for (auto& line : added) WorkReset.Wields.push_back(line.release());
 
   WorkReset.comment = arvel::FieldText(x.Comment);
   if (WorkReset.comment.empty()) {
@@ -195,12 +192,11 @@ void TMobResetDialog::SaveTransfer() {
     if (mobile && room) WorkReset.comment = arvel::OneLine(mobile->short_descr + " to " + room->name);
   }
   doc->SaveMobReset(WorkReset, nIndex);
+  return true;
 }
 
 void TMobResetDialog::LoadAnotherMobReset(const TMobReset* reset) {
   TheMobReset = reset;
-  // The assignment drops the work copy's lines without freeing them.
-  ReleaseWorkLines();
   WorkReset = *reset;
   LoadTransfer();
   TransferData(tdSetData);
@@ -217,36 +213,17 @@ bool TMobResetDialog::NamesMobileAndRoom() {
   return false;
 }
 
-void TMobResetDialog::CmOk() {
-  TransferData(tdGetData);
-  if (!NamesMobileAndRoom()) return;
-  SaveTransfer();
-  TDialog::CmOk();
+void TMobResetDialog::ShowRecord(const TMercObj& record) {
+  LoadAnotherMobReset(&static_cast<const TMobReset&>(record));
 }
-
-void TMobResetDialog::Browse(int step) {
-  const TMobReset* reset = WorkReset.AreaDoc->GetMobResetFromIndex(nIndex + step);
-  if (!reset) {
-    Beep();
-    return;
-  }
-  TransferData(tdGetData);
-  if (!NamesMobileAndRoom()) return;
-  SaveTransfer();
-  nIndex += step;
-  LoadAnotherMobReset(reset);
-}
-
-void TMobResetDialog::CmPrev() { Browse(-1); }
-
-void TMobResetDialog::CmNext() { Browse(+1); }
 
 void TMobResetDialog::CmAddInventory() {
-  std::optional<TPickedObject> picked = PickObject(this, WorkReset.AreaDoc);
+  std::optional<TPickedObject> picked = PickObject(this, AreaDoc);
   if (!picked) return;
-  auto* line = new TReset(ObjectReset(WorkReset.AreaDoc, 'G', picked->vnum, kPickedObjectLimit, 0));
-  WorkReset.Inventory.push_back(line);
-  int at = Inventory->AddString(InventoryLine(WorkReset.AreaDoc, *line));
+  auto line = std::make_unique<TReset>(ObjectReset(AreaDoc, 'G', picked->vnum, kPickedObjectLimit, 0));
+  int at = Inventory->AddString(InventoryLine(AreaDoc, *line));
+  WorkReset.Inventory.reserve(WorkReset.Inventory.size() + 1);
+  WorkReset.Inventory.push_back(line.release());
   if (at >= 0) Inventory->SetSelIndex(at);
 }
 
@@ -256,17 +233,13 @@ void TMobResetDialog::CmDeleteInv() {
     Beep();
     return;
   }
-  auto at = WorkReset.Inventory.begin() + sel;
-  delete *at;
-  WorkReset.Inventory.erase(at);
+  arvel::owned::DeleteAt(WorkReset.Inventory, static_cast<size_t>(sel));
   arvel::dialogs::DeleteListLine(*Inventory, sel);
 }
 
-void TMobResetDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
-
 void RegisterMobResetEditor() {
-  RegisterEditor(RecordKind::MobResets, [](TAreaDocument&, int, int index, TMercObj* record) {
-    TMobResetDialog dialog(TEditorApp::EditorParent(), static_cast<TMobReset*>(record), 1, index);
+  RegisterEditor(RecordKind::MobResets, [](TAreaDocument& doc, int index, TMercObj* record) {
+    TMobResetDialog dialog(TEditorApp::EditorParent(), doc, static_cast<TMobReset*>(record), 1, index);
     return dialog.Execute();
   });
 }

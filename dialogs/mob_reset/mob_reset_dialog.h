@@ -6,8 +6,8 @@
 
 #include "area/records/mob_reset.h"
 #include "dialogs/mob_reset/mob_reset_dialog_ids.h"
+#include "dialogs/record_editor.h"
 #include "framework/core/transfer_data.h"
-#include "framework/gui/dialog.h"
 
 class TButton;
 class TComboBox;
@@ -25,7 +25,7 @@ struct TMobResetDialogXfer {
   char RoomCount[16];
 };
 
-class TMobResetDialog : public TDialog {
+class TMobResetDialog : public TRecordEditor {
  public:
   using enum TMobResetDialogIds::Id;
   static constexpr int nWearSlots = 19;
@@ -34,28 +34,21 @@ class TMobResetDialog : public TDialog {
   // or the caller's new one with index -1 (the caller deletes it
   // afterwards). With fCanSetRoom 0 the room is fixed and there is no
   // browsing.
-  TMobResetDialog(TWindow* parent, TMobReset* reset, int fCanSetRoom, int index, TResId resource = kResId,
-                  TModule* module = nullptr);
-  // Frees the work copy's own equipment and inventory lines.
+  TMobResetDialog(TWindow* parent, TAreaDocument& doc, TMobReset* reset, int fCanSetRoom, int index,
+                  TResId resource = kResId, TModule* module = nullptr);
   ~TMobResetDialog() override;
 
   void SetupWindow() override;
   void LoadTransfer();
-  void SaveTransfer();
+  // Refuses a reset that names no mobile or no room.
+  bool SaveTransfer() override;
   void LoadAnotherMobReset(const TMobReset* reset);
-  void CmOk() override;
-  void CmPrev();
-  void CmNext();
   void CmAddInventory();
   void CmDeleteInv();
-  void CmHelp();
-  // Stores the reset shown and shows its neighbour `step` places away in the
-  // mobile-reset list; a beep when there is none.
-  void Browse(int step);
 
   const TMobReset* TheMobReset;
-  TMobReset WorkReset;
-  int nIndex;
+  // Owns the copies of the equipment and inventory lines it edits.
+  TMobResetCopy WorkReset;
   int16_t Wearing[nWearSlots];
   int fCanSetRoom;
 
@@ -73,8 +66,8 @@ class TMobResetDialog : public TDialog {
   TStatic* RoomCountPrompt;
 
  private:
-  // Frees the work copy's lines and empties its lists.
-  void ReleaseWorkLines();
+  // The neighbour in the mobile-reset list that browsing reached.
+  void ShowRecord(const TMercObj& record) override;
   // Whether the reset as the controls have it (after TransferData) names a
   // mobile and a room; says so when it does not. A reset without them (a new
   // one nobody chose for) would name vnum 0, which no record can have.

@@ -89,8 +89,14 @@ const SpecialNameAndIcon TMobDialog::Specials[kNumSpecials] = {
     {"thief", 0, 3012},
 };
 
-TMobDialog::TMobDialog(TWindow* parent, const TMobile* mobile, int index, TResId resource, TModule* module)
-    : TDialog(parent, resource, module), TheActualMobile(mobile), nIndex(index), WorkMob(*mobile) {
+static_assert(TMobDialog::kPrev == TRecordEditor::kPrevButton && TMobDialog::kNext == TRecordEditor::kNextButton &&
+              TMobDialog::kHelp == TRecordEditor::kHelpButton);
+
+TMobDialog::TMobDialog(TWindow* parent, TAreaDocument& doc, const TMobile* mobile, int index, TResId resource,
+                       TModule* module)
+    : TRecordEditor(parent, doc, RecordKind::Mobiles, index, resource, kResId, module),
+      TheActualMobile(mobile),
+      WorkMob(*mobile) {
   TMobDialogXfer& x = TMobDialogData;
   NameList = new TEdit(this, kNameList, sizeof x.NameList);
   ShortDescr = new TEdit(this, kShortDescr, sizeof x.ShortDescr);
@@ -144,11 +150,8 @@ TMobDialog::TMobDialog(TWindow* parent, const TMobile* mobile, int index, TResId
   for (int i = 0; i < kNumSpecials; ++i) hMobSpecIcon[i] = std::make_unique<TIcon>(Specials[i].icon);
   LoadTransfer();
 
-  OnCommand(kPrev, &TMobDialog::CmPrev);
-  OnCommand(kNext, &TMobDialog::CmNext);
   for (int id : {kMale, kFemale, kNeuter}) OnCommand(id, &TMobDialog::CmSexChanged);
   OnNotify(kSpecFun, CBN_SELCHANGE, &TMobDialog::CmSpecChanged);
-  OnCommand(kHelp, &TMobDialog::CmHelp);
   OnCommand(kResets, &TMobDialog::CmViewResets);
   OnCommand(kMProg, &TMobDialog::CmMobProg);
   OnCommand(kShop, &TMobDialog::CmMakeKeeper);
@@ -165,7 +168,7 @@ void TMobDialog::LoadTransfer() {
   arvel::ToField(x.LongDescr, WorkMob.long_descr);
   arvel::ToField(x.LookDescr, WorkMob.description);
 
-  TAreaApp::currMode mode = WorkMob.AreaDoc->GetMode();
+  TAreaApp::currMode mode = AreaDoc->GetMode();
   x.SpecFun.Clear();
   bool selected = false;
   for (int row = 0; row < kNumSpecials; ++row) {
@@ -201,13 +204,13 @@ void TMobDialog::LoadTransfer() {
 void TMobDialog::LoadActAff() {
   kAct.Load(WorkMob.act, TMobDialogData);
   // Outside the Gloamreach mode these boxes keep what they last held.
-  if (WorkMob.AreaDoc->GetMode() == TAreaApp::QXMode) kQxAct.Load(WorkMob.act, TMobDialogData);
+  if (AreaDoc->GetMode() == TAreaApp::QXMode) kQxAct.Load(WorkMob.act, TMobDialogData);
   kAffected.Load(WorkMob.affected_by, TMobDialogData);
 }
 
 void TMobDialog::SaveActAff() {
   WorkMob.act = kAct.Save(TMobDialogData, WorkMob.act);
-  if (WorkMob.AreaDoc->GetMode() == TAreaApp::QXMode) WorkMob.act = kQxAct.Save(TMobDialogData, WorkMob.act);
+  if (AreaDoc->GetMode() == TAreaApp::QXMode) WorkMob.act = kQxAct.Save(TMobDialogData, WorkMob.act);
   WorkMob.affected_by = kAffected.Save(TMobDialogData, WorkMob.affected_by);
 }
 
@@ -267,15 +270,16 @@ void TMobDialog::SaveTransferToWork() {
   SaveActAff();
 }
 
-void TMobDialog::SaveTransfer() {
+bool TMobDialog::SaveTransfer() {
   SaveTransferToWork();
-  WorkMob.AreaDoc->MobileSave(WorkMob, nIndex);
+  AreaDoc->MobileSave(WorkMob, nIndex);
+  return true;
 }
 
 void TMobDialog::SetupWindow() {
   TDialog::SetupWindow();
   LookDescr->SetWindowFont(TEditorApp::FixedFont());
-  if (WorkMob.AreaDoc->GetMode() == TAreaApp::MercMode) {
+  if (AreaDoc->GetMode() == TAreaApp::MercMode) {
     // A complex mobile exists only in the Gloamreach mode, and so do these bits.
     Complex->EnableWindow(false);
     for (TCheckBox* box : {Mount, ImmuneKick, ImmuneBlind}) box->ShowWindow(SW_HIDE);
@@ -284,32 +288,15 @@ void TMobDialog::SetupWindow() {
   CmSpecChanged();
 }
 
-void TMobDialog::CmOk() {
-  TransferData(tdGetData);
-  SaveTransfer();
-  TDialog::CmOk();
-}
-
-void TMobDialog::Browse(int step) {
-  const TMobile* neighbour = WorkMob.AreaDoc->GetMobileFromIndex(nIndex + step);
-  if (!neighbour) {
-    Services().MessageBeep(MB_BEEP_SIMPLE);
-    return;
-  }
-  TransferData(tdGetData);
-  SaveTransfer();
-  nIndex += step;
-  TheActualMobile = neighbour;
-  WorkMob = *neighbour;
+void TMobDialog::ShowRecord(const TMercObj& record) {
+  const auto& neighbour = static_cast<const TMobile&>(record);
+  TheActualMobile = &neighbour;
+  WorkMob = neighbour;
   LoadTransfer();
   TransferData(tdSetData);
   CmSexChanged();
   CmSpecChanged();
 }
-
-void TMobDialog::CmPrev() { Browse(-1); }
-
-void TMobDialog::CmNext() { Browse(+1); }
 
 void TMobDialog::CmSexChanged() {
   int sex = Male->GetCheck() == BF_CHECKED ? 1 : Female->GetCheck() == BF_CHECKED ? 2 : 0;
@@ -321,7 +308,7 @@ void TMobDialog::CmSpecChanged() {
   if (sel < 0) return;
   TItemData data = SpecFun->GetItemData(sel);
   SpecIcon->SetIcon(data < kNumSpecials ? hMobSpecIcon[data].get() : nullptr);
-  if (WorkMob.AreaDoc->GetMode() != TAreaApp::QXMode) return;
+  if (AreaDoc->GetMode() != TAreaApp::QXMode) return;
   if (data == 0) {
     Complex->EnableWindow(true);
   } else {
@@ -352,7 +339,6 @@ void TMobDialog::CmLevelChanged() {
 }
 
 void TMobDialog::CmMakeKeeper() {
-  TAreaDocument* doc = WorkMob.AreaDoc;
   if (nIndex == -1) {
     MessageBox(
         "Sorry, you cannot currently make a mobile a shopkeeper until you have written him to the database by "
@@ -360,32 +346,30 @@ void TMobDialog::CmMakeKeeper() {
         "ARVEL", MB_OK | MB_ICONSTOP);
     return;
   }
-  int i = doc->GetShopIndexFromMobileVNum(WorkMob.vnum);
+  int i = AreaDoc->GetShopIndexFromMobileVNum(WorkMob.vnum);
   std::unique_ptr<TShopData> newShop;
   TShopData* shop;
   if (i < 0) {
     if (MessageBox("Make this mobile a shopkeeper?", "ARVEL", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    newShop.reset(doc->MakeNewShop());
+    newShop.reset(AreaDoc->MakeNewShop());
     if (!newShop) return;
     newShop->keeper = WorkMob.vnum;
     shop = newShop.get();
   } else {
-    shop = doc->TheShops[static_cast<size_t>(i)];
+    shop = AreaDoc->TheShops[static_cast<size_t>(i)];
   }
-  TShopDialog(TEditorApp::EditorParent(), doc, shop, i, 1, TShopDialog::kResId).Execute();
+  TShopDialog(TEditorApp::EditorParent(), *AreaDoc, shop, i, 1, TShopDialog::kResId).Execute();
 }
 
 void TMobDialog::CmViewResets() {
-  TResetRoomDialog(this, WorkMob.AreaDoc, WorkMob.vnum, TResetRoomDialog::kResId).Execute();
+  TResetRoomDialog(this, AreaDoc, WorkMob.vnum, TResetRoomDialog::kResId).Execute();
 }
 
 void TMobDialog::CmMobProg() { TMobProgDia(this, &WorkMob, &WorkMob.mobprogs, TMobProgDia::kResId).Execute(); }
 
-void TMobDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
-
 void RegisterMobileEditor() {
-  RegisterEditor(RecordKind::Mobiles, [](TAreaDocument&, int, int index, TMercObj* record) {
-    TMobDialog dialog(TEditorApp::EditorParent(), static_cast<TMobile*>(record), index);
+  RegisterEditor(RecordKind::Mobiles, [](TAreaDocument& doc, int index, TMercObj* record) {
+    TMobDialog dialog(TEditorApp::EditorParent(), doc, static_cast<TMobile*>(record), index);
     return dialog.Execute();
   });
 }

@@ -9,8 +9,8 @@
 
 #include "area/records/mobile.h"
 #include "dialogs/mobile/mob_dialog_ids.h"
+#include "dialogs/record_editor.h"
 #include "framework/core/transfer_data.h"
-#include "framework/gui/dialog.h"
 
 class TButton;
 class TCheckBox;
@@ -51,7 +51,7 @@ struct SpecialNameAndIcon {
   TResId icon;
 };
 
-class TMobDialog : public TDialog {
+class TMobDialog : public TRecordEditor {
  public:
   using enum TMobDialogIds::Id;
   using enum TMobDialogIds::Icon;
@@ -59,13 +59,11 @@ class TMobDialog : public TDialog {
   static const SpecialNameAndIcon Specials[kNumSpecials];
 
   // `index` is the mobile's index in the document's mobiles, -1 for a new one.
-  TMobDialog(TWindow* parent, const TMobile* mobile, int index, TResId resource = kResId, TModule* module = nullptr);
+  TMobDialog(TWindow* parent, TAreaDocument& doc, const TMobile* mobile, int index, TResId resource = kResId,
+             TModule* module = nullptr);
   ~TMobDialog() override;
 
   void SetupWindow() override;
-  void CmOk() override;
-  void CmPrev();
-  void CmNext();
   void CmSexChanged();
   void CmSpecChanged();
   void CmComplex();
@@ -73,7 +71,6 @@ class TMobDialog : public TDialog {
   void CmMakeKeeper();
   void CmViewResets();
   void CmMobProg();
-  void CmHelp();
 
   // A dice text such as "3d8+20" as number, size and bonus. Without a
   // lower-case 'd' the whole text is the bonus; an empty text gives zeros.
@@ -82,13 +79,12 @@ class TMobDialog : public TDialog {
  protected:
   void LoadTransfer();
   void SaveTransferToWork();
-  void SaveTransfer();
+  bool SaveTransfer() override;
+  void ShowRecord(const TMercObj& record) override;
   void LoadActAff();
   void SaveActAff();
-  void Browse(int step);
 
   const TMobile* TheActualMobile;
-  int nIndex;
   TMobile WorkMob;
   std::unique_ptr<TIcon> hMobSexIcon[3];
   std::string szCustomSpec[kNumCustomSpecs];  // empty: no custom name

@@ -29,11 +29,11 @@ void TResetRoomDialog::CmOk() {
   auto* reset = reinterpret_cast<TMobReset*>(ResetRoomType->GetItemData(sel));
   int index = AreaDoc->GetIndexFromMobReset(reset);
   if (index < 0) return;
-  TMobResetDialog(this, reset, 1, index).Execute();
+  TMobResetDialog(this, *AreaDoc, reset, 1, index).Execute();
 }
 
 void TResetRoomDialog::CmPlaceNew() {
   std::unique_ptr<TMobReset> reset(AreaDoc->MakeNewMobReset());
   if (!reset) return;
-  TMobResetDialog(this, reset.get(), 1, -1).Execute();
+  TMobResetDialog(this, *AreaDoc, reset.get(), 1, -1).Execute();
 }

@@ -106,9 +106,15 @@ const char* TObjDialog::GetAffectName(int location) {
   return kAffectNames[location];
 }
 
-TObjDialog::TObjDialog(TWindow* parent, const TObject* object, int index, TLibrary* library, TResId resource,
-                       TModule* module)
-    : TDialog(parent, resource, module), TheActualObject(object), nIndex(index), WorkObj(*object), m_Library(library) {
+static_assert(TObjDialog::kPrev == TRecordEditor::kPrevButton && TObjDialog::kNext == TRecordEditor::kNextButton &&
+              TObjDialog::kHelp == TRecordEditor::kHelpButton);
+
+TObjDialog::TObjDialog(TWindow* parent, TAreaDocument& doc, const TObject* object, int index, TLibrary* library,
+                       TResId resource, TModule* module)
+    : TRecordEditor(parent, doc, RecordKind::Objects, index, resource, kResId, module),
+      TheActualObject(object),
+      WorkObj(*object),
+      m_Library(library) {
   X& x = TObjDialogData;
 
   NameList = new TEdit(this, kNameList, sizeof x.NameList);
@@ -215,15 +221,12 @@ TObjDialog::TObjDialog(TWindow* parent, const TObject* object, int index, TLibra
   OnNotify(kOffAffects, CBN_SELCHANGE, &D::CmSpellAffectsChange);
   OnNotify(kDefAffects, CBN_SELCHANGE, &D::CmSpellAffectsChange);
   OnCommand(kCust, &D::CmCustomize);
-  OnCommand(kPrev, &D::CmPrev);
-  OnCommand(kNext, &D::CmNext);
-  OnCommand(kHelp, &D::CmHelp);
 }
 
 TObjDialog::~TObjDialog() = default;
 
 TAreaApp::currMode TObjDialog::Mode() const {
-  return WorkObj.AreaDoc ? WorkObj.AreaDoc->GetMode() : TAreaApp::DefaultMode;
+  return AreaDoc->GetMode();
 }
 
 void TObjDialog::LoadTransfer() {
@@ -350,10 +353,10 @@ void TObjDialog::CmAddApply() {
   int location = -1;
   TApplyDialog picker(this, &location);
   if (picker.Execute() != IDOK || location <= 0) return;
-  auto* apply = new TAffect;
+  auto apply = std::make_unique<TAffect>();
   apply->location = arvel::Narrow16(location);
   apply->modifier = 0;
-  WorkObj.affected.push_back(apply);
+  WorkObj.affected.Append(std::move(apply));
   AppliesList->AddString(GetAffectName(location));
 }
 
@@ -364,8 +367,7 @@ void TObjDialog::CmDelApply() {
     return;
   }
   AppliesList->DeleteString(selected);
-  delete WorkObj.affected[static_cast<size_t>(selected)];
-  WorkObj.affected.erase(WorkObj.affected.begin() + selected);
+  WorkObj.affected.DeleteAt(static_cast<size_t>(selected));
   // The amount in "By:" belonged to the apply that went.
   nCurrApply = -1;
   AppliesList->SetSelIndex(0);
@@ -374,9 +376,9 @@ void TObjDialog::CmDelApply() {
 
 void TObjDialog::CmAddExtra() {
   TExtraDescr descr;
-  TExtraDialog editor(this, &descr, WorkObj.AreaDoc);
+  TExtraDialog editor(this, &descr, AreaDoc);
   if (editor.Execute() != IDOK) return;
-  WorkObj.extra_descr.push_back(new TExtraDescr(descr));
+  WorkObj.extra_descr.Append(std::make_unique<TExtraDescr>(descr));
   ExtraList->AddString(descr.keyword);
 }
 
@@ -384,18 +386,17 @@ void TObjDialog::CmDelExtra() {
   int selected = ExtraList->GetSelIndex();
   if (selected < 0 || selected >= static_cast<int>(WorkObj.extra_descr.size())) return;
   ExtraList->DeleteString(selected);
-  delete WorkObj.extra_descr[static_cast<size_t>(selected)];
-  WorkObj.extra_descr.erase(WorkObj.extra_descr.begin() + selected);
+  WorkObj.extra_descr.DeleteAt(static_cast<size_t>(selected));
 }
 
 void TObjDialog::CmEditExtra() {
   int selected = ExtraList->GetSelIndex();
   if (selected < 0 || selected >= static_cast<int>(WorkObj.extra_descr.size())) {
-    Services().MessageBeep(MB_BEEP_SIMPLE);
+    Beep();
     return;
   }
   TExtraDescr* descr = WorkObj.extra_descr[static_cast<size_t>(selected)];
-  TExtraDialog editor(this, descr, WorkObj.AreaDoc);
+  TExtraDialog editor(this, descr, AreaDoc);
   if (editor.Execute() != IDOK) return;
   ExtraList->DeleteString(selected);
   ExtraList->InsertString(descr->keyword, selected);
@@ -439,35 +440,14 @@ bool TObjDialog::SaveTransfer() {
     std::string amount(x.ApplyAmount, strnlen(x.ApplyAmount, 15));
     WorkObj.affected[static_cast<size_t>(nCurrApply)]->modifier = arvel::Narrow16(arvel::AtoL(amount));
   }
-  if (WorkObj.AreaDoc) WorkObj.AreaDoc->ObjectSave(WorkObj, nIndex);
+  AreaDoc->ObjectSave(WorkObj, nIndex);
   return true;
 }
 
-void TObjDialog::CmOk() {
-  TransferData(tdGetData);
-  if (!SaveTransfer()) return;
-  TDialog::CmOk();
-}
-
-void TObjDialog::Browse(int step) {
-  const TObject* neighbour = WorkObj.AreaDoc ? WorkObj.AreaDoc->GetObjectFromIndex(nIndex + step) : nullptr;
-  if (!neighbour) {
-    Services().MessageBeep(MB_BEEP_SIMPLE);
-    return;
-  }
-  TransferData(tdGetData);
-  if (!SaveTransfer()) return;
-  nIndex += step;
-  LoadAnotherObject(neighbour);
-}
-
-void TObjDialog::CmPrev() { Browse(-1); }
-
-void TObjDialog::CmNext() { Browse(+1); }
-
-void TObjDialog::LoadAnotherObject(const TObject* object) {
-  TheActualObject = object;
-  WorkObj = *object;
+void TObjDialog::ShowRecord(const TMercObj& record) {
+  const auto& object = static_cast<const TObject&>(record);
+  TheActualObject = &object;
+  WorkObj = object;
   LoadTransfer();
   TransferData(tdSetData);
   CmTakeChanged();
@@ -476,14 +456,12 @@ void TObjDialog::LoadAnotherObject(const TObject* object) {
   CmApplySelected();
 }
 
-void TObjDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
-
 void RegisterObjectEditor() {
-  RegisterEditor(RecordKind::Objects, [](TAreaDocument& doc, int, int index, TMercObj* record) -> int {
+  RegisterEditor(RecordKind::Objects, [](TAreaDocument& doc, int index, TMercObj* record) -> int {
     auto* object = dynamic_cast<TObject*>(record);
     TLibrary* library = doc.AppLibrary();
     if (!object || !library) return IDCANCEL;
-    TObjDialog dialog(TEditorApp::EditorParent(), object, index, library);
+    TObjDialog dialog(TEditorApp::EditorParent(), doc, object, index, library);
     return dialog.Execute();
   });
 }

@@ -13,8 +13,8 @@
 #include "area/area_app.h"
 #include "area/records/object.h"
 #include "dialogs/object/obj_dialog_ids.h"
+#include "dialogs/record_editor.h"
 #include "framework/core/transfer_data.h"
-#include "framework/gui/dialog.h"
 
 class TButton;
 class TCheckBox;
@@ -60,7 +60,7 @@ inline constexpr int kNumOffSpellAffs = 15;
 extern const item_spaff DefSpellAffs[kNumDefSpellAffs];
 extern const item_spaff OffSpellAffs[kNumOffSpellAffs];
 
-class TObjDialog : public TDialog {
+class TObjDialog : public TRecordEditor {
  public:
   using enum TObjDialogIds::Id;
   static constexpr int kNumValues = TObjDialogIds::kNumValues;
@@ -69,12 +69,11 @@ class TObjDialog : public TDialog {
   // The item type the dialog shows while no type radio with a number is checked.
   static constexpr int16_t kOtherType = 27;
 
-  TObjDialog(TWindow* parent, const TObject* object, int index, TLibrary* library, TResId resource = kResId,
-             TModule* module = nullptr);
+  TObjDialog(TWindow* parent, TAreaDocument& doc, const TObject* object, int index, TLibrary* library,
+             TResId resource = kResId, TModule* module = nullptr);
   ~TObjDialog() override;
 
   void SetupWindow() override;
-  void CmOk() override;
 
   // The apply name the Applies list shows for a location; "Error" outside 0..30.
   static const char* GetAffectName(int location);
@@ -93,9 +92,6 @@ class TObjDialog : public TDialog {
   void CmAddExtra();
   void CmDelExtra();
   void CmEditExtra();
-  void CmPrev();
-  void CmNext();
-  void CmHelp();
   void CmSpellAffectsChange();
   void CmAddFlag1() { AddFlag(0); }
   void CmAddFlag2() { AddFlag(1); }
@@ -115,16 +111,14 @@ class TObjDialog : public TDialog {
 
   // What the dialog holds now (for its callers and tests).
   const TObject& GetWorkObj() const { return WorkObj; }
-  int GetIndex() const { return nIndex; }
   int16_t GetCurrentType() const { return nCurrentType; }
   const std::string& GetTypeName() const { return m_strType; }
 
  protected:
   void LoadTransfer();
   // Stores the work copy; false (nothing stored) when a value was refused.
-  bool SaveTransfer();
-  void LoadAnotherObject(const TObject* object);
-  void Browse(int step);
+  bool SaveTransfer() override;
+  void ShowRecord(const TMercObj& record) override;
   // Says that the value typed into a slot does not fit a value, and puts
   // the focus on the slot.
   void RefuseValue(int slot, const std::string& text);
@@ -132,7 +126,6 @@ class TObjDialog : public TDialog {
   int CheckedType() const;
 
   const TObject* TheActualObject;
-  int nIndex;
   TObject WorkObj;
   int16_t nCurrentType = kOtherType;
   int nCurrApply = -1;

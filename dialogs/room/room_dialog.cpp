@@ -67,12 +67,14 @@ int TRoomDialogXfer::*const kSectorMembers[TRoomDialog::nSectors] = {
     &TRoomDialogXfer::Air,       &TRoomDialogXfer::Desert,
 };
 
-void Beep() { Services().MessageBeep(MB_BEEP_SIMPLE); }
-
 }  // namespace
 
-TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId resource, TModule* module)
-    : TDialog(parent, resource, module), WorkRoom(*room) {
+static_assert(TRoomDialog::kPrev == TRecordEditor::kPrevButton && TRoomDialog::kNext == TRecordEditor::kNextButton &&
+              TRoomDialog::kHelp == TRecordEditor::kHelpButton);
+
+TRoomDialog::TRoomDialog(TWindow* parent, TAreaDocument& doc, const TRoom* room, int index, TResId resource,
+                         TModule* module)
+    : TRecordEditor(parent, doc, RecordKind::Rooms, index, resource, kResId, module), WorkRoom(*room) {
   TRoomDialogXfer& x = TRoomDialogData;
   Name = new TEdit(this, kName, sizeof x.Name);
   Description = new TEdit(this, kDescription, sizeof x.Description);
@@ -108,8 +110,6 @@ TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId r
   ObjectContents = new TButton(this, kObjectContents);
   SetTransferBuffer(&TRoomDialogData);
 
-  OnCommand(kPrev, &TRoomDialog::CmPrev);
-  OnCommand(kNext, &TRoomDialog::CmNext);
   for (int i = 0; i < nSectors; ++i) OnCommand(kInside + i, &TRoomDialog::CmSectorTypeClicked);
   OnCommand(kExit0 + 0, &TRoomDialog::CmNorth);
   OnCommand(kExit0 + 1, &TRoomDialog::CmEast);
@@ -121,7 +121,6 @@ TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId r
   OnNotify(kExtraDescrList, LBN_DBLCLK, &TRoomDialog::CmEditExtra);
   OnCommand(kAddExtra, &TRoomDialog::CmAddExtra);
   OnCommand(kDelExtra, &TRoomDialog::CmDelExtra);
-  OnCommand(kHelp, &TRoomDialog::CmHelp);
   OnCommand(kWalkCreate, &TRoomDialog::CmWalkCreate);
   OnCommand(kDelExit, &TRoomDialog::CmDelExit);
   OnCommand(kSetExit, &TRoomDialog::CmSetExit);
@@ -140,8 +139,6 @@ TRoomDialog::TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId r
   // The document hands its rooms out for editing: the stored room is
   // changed through the store operations only.
   TheActualRoom = const_cast<TRoom*>(room);
-  AreaDoc = room->AreaDoc;
-  nIndex = index;
   nCurrExit = -1;
   for (int d = 0; d < TRoom::nDirections; ++d) {
     ModifiedRooms[d] = nullptr;
@@ -195,7 +192,7 @@ void TRoomDialog::LoadTransfer() {
     ToField(x.RandomDoors, "");
 }
 
-void TRoomDialog::SaveTransfer() {
+bool TRoomDialog::SaveTransfer() {
   TRoomDialogXfer& x = TRoomDialogData;
   // A text too long for its edit comes back whole while it is left alone.
   WorkRoom.name = FieldText(x.Name);
@@ -213,6 +210,7 @@ void TRoomDialog::SaveTransfer() {
     TheActualRoom->RandomDoor = AreaDoc->SaveReset(random, randomIndex);
   }
   SaveOtherSides();
+  return true;
 }
 
 void TRoomDialog::LoadAnotherRoom(const TRoom* room) {
@@ -238,12 +236,6 @@ void TRoomDialog::SetupWindow() {
   CmIsContainer();
 }
 
-void TRoomDialog::CmOk() {
-  TransferData(tdGetData);
-  SaveTransfer();
-  TDialog::CmOk();
-}
-
 void TRoomDialog::CmCancel() {
   if (nIndex == -1 && TheActualRoom) DiscardShownNewRoom();
   TDialog::CmCancel();
@@ -254,8 +246,6 @@ void TRoomDialog::DiscardShownNewRoom() {
   TAreaDocument::DiscardNewRoom(TheActualRoom);
   TheActualRoom = nullptr;
 }
-
-void TRoomDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
 
 void TRoomDialog::CmSectorTypeClicked() {
   for (int i = 0; i < nSectors; ++i) {
@@ -269,21 +259,7 @@ void TRoomDialog::CmSectorTypeClicked() {
   SectorType->SetIcon(sector >= 0 && sector < nSectors ? hSectorIcons[sector].get() : nullptr);
 }
 
-void TRoomDialog::Browse(int step) {
-  const TRoom* room = AreaDoc->GetRoomFromIndex(nIndex + step);
-  if (!room) {
-    Beep();
-    return;
-  }
-  TransferData(tdGetData);
-  SaveTransfer();
-  nIndex += step;
-  LoadAnotherRoom(room);
-}
-
-void TRoomDialog::CmPrev() { Browse(-1); }
-
-void TRoomDialog::CmNext() { Browse(+1); }
+void TRoomDialog::ShowRecord(const TMercObj& record) { LoadAnotherRoom(&static_cast<const TRoom&>(record)); }
 
 void TRoomDialog::CmEditExtra() {
   int sel = ExtraDescrList->GetSelIndex();
@@ -300,28 +276,23 @@ void TRoomDialog::CmEditExtra() {
 }
 
 void TRoomDialog::CmAddExtra() {
-  auto* descr = new TExtraDescr;
-  TExtraDialog dialog(this, descr, AreaDoc, TExtraDialog::kResId);
-  if (dialog.Execute() == IDOK) {
-    WorkRoom.extra_descr.push_back(descr);
-    ExtraDescrList->AddString(descr->keyword);
-  } else {
-    delete descr;
-  }
+  auto descr = std::make_unique<TExtraDescr>();
+  TExtraDialog dialog(this, descr.get(), AreaDoc, TExtraDialog::kResId);
+  if (dialog.Execute() != IDOK) return;
+  ExtraDescrList->AddString(descr->keyword);
+  WorkRoom.extra_descr.Append(std::move(descr));
 }
 
 void TRoomDialog::CmDelExtra() {
   int sel = ExtraDescrList->GetSelIndex();
   if (sel < 0 || static_cast<size_t>(sel) >= WorkRoom.extra_descr.size()) return;
   arvel::dialogs::DeleteListLine(*ExtraDescrList, sel);
-  auto at = WorkRoom.extra_descr.begin() + sel;
-  delete *at;
-  WorkRoom.extra_descr.erase(at);
+  WorkRoom.extra_descr.DeleteAt(static_cast<size_t>(sel));
 }
 
 void RegisterRoomEditor() {
-  RegisterEditor(RecordKind::Rooms, [](TAreaDocument&, int, int index, TMercObj* record) {
-    TRoomDialog dialog(TEditorApp::EditorParent(), static_cast<TRoom*>(record), index);
+  RegisterEditor(RecordKind::Rooms, [](TAreaDocument& doc, int index, TMercObj* record) {
+    TRoomDialog dialog(TEditorApp::EditorParent(), doc, static_cast<TRoom*>(record), index);
     return dialog.Execute();
   });
 }

@@ -12,11 +12,10 @@
 
 #include "area/records/exit.h"
 #include "area/records/room.h"
+#include "dialogs/record_editor.h"
 #include "dialogs/room/room_dialog_ids.h"
 #include "framework/core/transfer_data.h"
-#include "framework/gui/dialog.h"
 
-class TAreaDocument;
 class TButton;
 class TCheckBox;
 class TEdit;
@@ -41,7 +40,7 @@ struct TRoomDialogXfer {
   char RandomDoors[255];
 };
 
-class TRoomDialog : public TDialog {
+class TRoomDialog : public TRecordEditor {
  public:
   using enum TRoomDialogIds::Id;
   using enum TRoomDialogIds::Icon;
@@ -50,23 +49,20 @@ class TRoomDialog : public TDialog {
 
   // `room` is the stored room at `index` of the room list, or a new room
   // made by MakeNewRoom with index -1.
-  TRoomDialog(TWindow* parent, const TRoom* room, int index, TResId resource = kResId, TModule* module = nullptr);
+  TRoomDialog(TWindow* parent, TAreaDocument& doc, const TRoom* room, int index, TResId resource = kResId,
+              TModule* module = nullptr);
   ~TRoomDialog() override;
 
   void SetupWindow() override;
-  void CmOk() override;
   void CmCancel() override;
 
   // The room's own fields (room_dialog.cpp).
-  void CmPrev();
-  void CmNext();
   void CmSectorTypeClicked();
   void CmEditExtra();
   void CmAddExtra();
   void CmDelExtra();
-  void CmHelp();
   void LoadTransfer();
-  void SaveTransfer();
+  bool SaveTransfer() override;
   void LoadAnotherRoom(const TRoom* room);
 
   // The exit panel (room_dialog_exits.cpp).
@@ -97,8 +93,6 @@ class TRoomDialog : public TDialog {
 
   TRoom* TheActualRoom;
   TRoom WorkRoom;
-  int nIndex;
-  TAreaDocument* AreaDoc;
   std::unique_ptr<TIcon> hSectorIcons[nSectors];
   std::unique_ptr<TIcon> hDoorIcons[4];
   int nCurrExit;
@@ -162,9 +156,8 @@ class TRoomDialog : public TDialog {
   void DeleteResetsOfNewRoom();
   // Deletes the new room shown, with the resets added for it.
   void DiscardShownNewRoom();
-  // Stores the room shown and shows its neighbour `step` places away in the
-  // room list; a beep when there is none.
-  void Browse(int step);
+  // The neighbour in the room list that browsing reached.
+  void ShowRecord(const TMercObj& record) override;
 };
 
 extern TRoomDialogXfer TRoomDialogData;

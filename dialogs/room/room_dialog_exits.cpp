@@ -37,8 +37,6 @@ constexpr int16_t kPassProof = 0x40;
 constexpr int kNoDoorReset = 3;
 constexpr size_t kPanelText = 255;  // the panel's statics
 
-void Beep() { Services().MessageBeep(MB_BEEP_SIMPLE); }
-
 // The comment of a door reset.
 std::string DoorComment(const std::string& roomName, int position, int direction) {
   std::string comment = "; " + roomName;
@@ -183,7 +181,7 @@ void TRoomDialog::CmWalkCreate() {
       return;
     }
     TransferData(tdGetData);
-    SaveTransfer();
+    if (!SaveTransfer()) return;
     nIndex = AreaDoc->GetIndexFromRoom(destination);
     LoadAnotherRoom(destination);
     return;
@@ -194,7 +192,7 @@ void TRoomDialog::CmWalkCreate() {
   }
 
   TransferData(tdGetData);
-  SaveTransfer();
+  if (!SaveTransfer()) return;
   TRoom* oldRoom = TheActualRoom;
   int16_t bits = DoorBits(0);
   TRoom* room = AreaDoc->MakeNewRoom();

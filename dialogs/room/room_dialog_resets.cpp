@@ -27,8 +27,6 @@ namespace {
 
 constexpr int16_t kContainerType = 15;
 
-void Beep() { Services().MessageBeep(MB_BEEP_SIMPLE); }
-
 // The first line of the reset list with that command and arguments.
 TReset* FindReset(const TAreaDocument& doc, char command, int16_t arg1, int16_t arg3) {
   for (TReset* line : doc.TheResets)
@@ -51,7 +49,7 @@ void TRoomDialog::CmAddMobReset() {
   size_t count = TheActualRoom->MobResets.size();
   size_t inArea = AreaDoc->TheMobResets.size();
   {
-    TMobResetDialog dialog(this, reset.get(), 0, -1, TMobResetDialog::kResId);
+    TMobResetDialog dialog(this, *AreaDoc, reset.get(), 0, -1, TMobResetDialog::kResId);
     dialog.Execute();
   }
   reset.reset();
@@ -78,7 +76,7 @@ void TRoomDialog::CmMobEquip() {
     Beep();
     return;
   }
-  TMobResetDialog dialog(this, reset, 0, index, TMobResetDialog::kResId);
+  TMobResetDialog dialog(this, *AreaDoc, reset, 0, index, TMobResetDialog::kResId);
   dialog.Execute();
 }
 

@@ -9,6 +9,8 @@
 #include "framework/gui/controls/combo_box.h"
 #include "framework/gui/controls/edit.h"
 
+static_assert(TShopDialog::kHelp == TRecordEditor::kHelpButton);
+
 namespace {
 TShopDialogXfer TShopDialogData;
 }
@@ -22,13 +24,11 @@ const char* const TShopDialog::szItemTypes[kNumItemTypes] = {
     "(*) warpstones", "(*) unused",   "(*) gems",      "(*) jewelry",
 };
 
-TShopDialog::TShopDialog(TWindow* parent, TAreaDocument* doc, TShopData* shop, int index, int lockKeeper,
+TShopDialog::TShopDialog(TWindow* parent, TAreaDocument& doc, TShopData* shop, int index, int lockKeeper,
                          TResId resource, TModule* module)
-    : TDialog(parent, resource, module),
+    : TRecordEditor(parent, doc, RecordKind::Shops, index, resource, kResId, module),
       TheShop(shop),
       WorkShop(*shop),
-      nIndex(index),
-      AreaDoc(doc),
       fLockKeeper(lockKeeper) {
   Keeper = new TComboBox(this, kKeeper);
   for (int i = 0; i < 5; ++i) Buy[i] = new TComboBox(this, kBuy + i);
@@ -61,7 +61,6 @@ TShopDialog::TShopDialog(TWindow* parent, TAreaDocument* doc, TShopData* shop, i
   }
   arvel::ToField(x.Comment, shownComment_);
 
-  OnCommand(kHelp, &TShopDialog::CmHelp);
   OnNotify(kKeeper, CBN_SELCHANGE, &TShopDialog::CmKeeperChanged);
 }
 
@@ -83,8 +82,7 @@ void TShopDialog::CmKeeperChanged() {
   madeText_ = Comment->GetText();
 }
 
-void TShopDialog::CmOk() {
-  TransferData(tdGetData);
+bool TShopDialog::SaveTransfer() {
   const TShopDialogXfer& x = TShopDialogData;
   if (int sel = x.Keeper.GetSelIndex(); sel >= 0 && static_cast<size_t>(sel) < x.Keeper.ItemDatas.size())
     WorkShop.keeper = ItemDataVnum(x.Keeper.ItemDatas[sel]);
@@ -96,14 +94,12 @@ void TShopDialog::CmOk() {
     if (int sel = x.Buy[i].GetSelIndex(); sel >= 0) WorkShop.buy_type[i] = static_cast<int16_t>(sel);
   WorkShop.comment = arvel::FieldText(x.Comment);
   AreaDoc->ShopSave(WorkShop, nIndex);
-  TDialog::CmOk();
+  return true;
 }
 
-void TShopDialog::CmHelp() { TEditorApp::HelpContext(kResId); }
-
 void RegisterShopEditor() {
-  RegisterEditor(RecordKind::Shops, [](TAreaDocument& doc, int, int index, TMercObj* record) {
-    TShopDialog dialog(TEditorApp::EditorParent(), &doc, static_cast<TShopData*>(record), index, 0);
+  RegisterEditor(RecordKind::Shops, [](TAreaDocument& doc, int index, TMercObj* record) {
+    TShopDialog dialog(TEditorApp::EditorParent(), doc, static_cast<TShopData*>(record), index, 0);
     return dialog.Execute();
   });
 }

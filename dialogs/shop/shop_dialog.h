@@ -7,11 +7,10 @@
 #include <string>
 
 #include "area/records/shop_data.h"
+#include "dialogs/record_editor.h"
 #include "dialogs/shop/shop_dialog_ids.h"
 #include "framework/core/transfer_data.h"
-#include "framework/gui/dialog.h"
 
-class TAreaDocument;
 class TComboBox;
 class TEdit;
 
@@ -25,7 +24,7 @@ struct TShopDialogXfer {
   char Comment[255];
 };
 
-class TShopDialog : public TDialog {
+class TShopDialog : public TRecordEditor {
  public:
   using enum TShopDialogIds::Id;
   enum { kNumItemTypes = 34 };
@@ -34,20 +33,18 @@ class TShopDialog : public TDialog {
 
   // `index` is the shop's index in the document's shops, -1 for a new one;
   // with `lockKeeper` 1 the keeper cannot be changed.
-  TShopDialog(TWindow* parent, TAreaDocument* doc, TShopData* shop, int index, int lockKeeper,
+  TShopDialog(TWindow* parent, TAreaDocument& doc, TShopData* shop, int index, int lockKeeper,
               TResId resource = kResId, TModule* module = nullptr);
   ~TShopDialog() override;
 
   void SetupWindow() override;
-  void CmOk() override;
-  void CmHelp();
   void CmKeeperChanged();
 
  protected:
+  bool SaveTransfer() override;
+
   TShopData* TheShop;
   TShopData WorkShop;
-  int nIndex;
-  TAreaDocument* AreaDoc;
   int fLockKeeper;
   TComboBox* Keeper;
   TComboBox* Buy[5];

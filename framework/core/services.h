@@ -76,3 +76,6 @@ TDesktopServices& Services();
 // Installs `services` (not owned); null restores the silent default. Returns
 // the previous installation.
 TDesktopServices* SetServices(TDesktopServices* services);
+
+// The plain beep of a refused action that needs no explanation.
+inline void Beep() { Services().MessageBeep(MB_BEEP_SIMPLE); }

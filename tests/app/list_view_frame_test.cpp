@@ -230,8 +230,8 @@ TEST_F(ListFrameTest, TheFramesCommandsReachTheActiveViewOnly) {
 
 TEST_F(ListFrameTest, EnterADoubleClickAndInsReachTheViewsEditor) {
   std::vector<std::pair<int, int>> edits;
-  TEditorRegistration editor(RecordKind::Rooms, [&](TAreaDocument&, int nWhich, int index, TMercObj*) {
-    edits.push_back({nWhich, index});
+  TEditorRegistration editor(RecordKind::Rooms, [&](TAreaDocument&, int index, TMercObj*) {
+    edits.push_back({RecordKind::Rooms, index});
     return IDCANCEL;
   });
   ASSERT_NE(Open("small.are", kSmallArea), nullptr);

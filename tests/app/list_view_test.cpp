@@ -172,8 +172,8 @@ TEST_F(ListViewTest, TheItemCommandsFollowTheSelection) {
 
 TEST_F(ListViewTest, EditItemEditsTheSelectedRecordAndAddOrNoSelectionANewOne) {
   std::vector<std::pair<int, int>> edits;
-  TEditorRegistration editor(RecordKind::Mobiles, [&](TAreaDocument&, int nWhich, int index, TMercObj*) {
-    edits.push_back({nWhich, index});
+  TEditorRegistration editor(RecordKind::Mobiles, [&](TAreaDocument&, int index, TMercObj*) {
+    edits.push_back({RecordKind::Mobiles, index});
     return IDCANCEL;
   });
   TAreaListView& view = View(RecordKind::Mobiles);
@@ -429,7 +429,7 @@ TEST_F(ListViewTest, TheFirstLineOneActionAddsOrChangesTakesTheSelectionUnlessTh
 
   // An editor opened from this list: whatever its OK stores, the selection
   // stays on the line it was opened from, and a new record's line takes it.
-  TEditorRegistration editor(RecordKind::Rooms, [&](TAreaDocument& d, int, int index, TMercObj*) {
+  TEditorRegistration editor(RecordKind::Rooms, [&](TAreaDocument& d, int index, TMercObj*) {
     arvel::GuardedCommand([&] {
       StoreOf(d, RecordKind::Rooms, 2, 2);  // a neighbour first
       if (index < 0) StoreOf(d, RecordKind::Rooms, 0, -1);

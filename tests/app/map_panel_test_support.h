@@ -50,9 +50,9 @@ class AreaViewTest : public ::testing::Test {
   // Registers a room editor that records each request and runs `action`.
   void FakeRoomEditor(std::function<void(TAreaDocument&, int, TRoom*)> action = {}) {
     roomEditor = std::make_unique<TEditorRegistration>(
-        RecordKind::Rooms, [this, action](TAreaDocument& d, int nWhich, int index, TMercObj* record) {
+        RecordKind::Rooms, [this, action](TAreaDocument& d, int index, TMercObj* record) {
           auto* room = dynamic_cast<TRoom*>(record);
-          edits.push_back({nWhich, index, room ? room->vnum : 0});
+          edits.push_back({RecordKind::Rooms, index, room ? room->vnum : 0});
           if (action) action(d, index, room);
           return IDOK;
         });

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "area/area_document.h"
 #include "area/records/object.h"
 #include "dialogs/object/obj_dialog.h"
 #include "tests/app/running_app.h"
@@ -78,7 +79,8 @@ TEST_F(ObjectPictures, NoTwoItemTypePicturesLookAlike) {
       {TObjDialog::kBoat, "boat"},         {TObjDialog::kNPCCorpse, "npc corpse"}, {TObjDialog::kFountain, "fountain"},
       {TObjDialog::kPill, "pill"},         {TObjDialog::kOther, "other, portal"},
   };
-  TObject object(nullptr);
+  TAreaDocument doc;
+  TObject object(&doc);
   object.item_type = 5;
   std::vector<QImage> pictures;
   QColor face;
@@ -93,7 +95,7 @@ TEST_F(ObjectPictures, NoTwoItemTypePicturesLookAlike) {
     }
     user.Click(IDCANCEL);
   });
-  TObjDialog editor(nullptr, &object, -1, app->m_Library.get());
+  TObjDialog editor(nullptr, doc, &object, -1, app->m_Library.get());
   editor.Execute();
   ASSERT_EQ(pictures.size(), radios.size());
 

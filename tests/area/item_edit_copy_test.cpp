@@ -39,9 +39,9 @@ class ItemEdit : public ItemArea {
     for (int kind : {RecordKind::Mobiles, RecordKind::Objects, RecordKind::Rooms, RecordKind::Helps, RecordKind::Shops,
                      RecordKind::MobResets}) {
       registrations.push_back(std::make_unique<TEditorRegistration>(
-          kind, [this, act](TAreaDocument& d, int k, int i, TMercObj* r) {
-            calls.push_back({&d, k, i, r, r ? r->AreaDoc : nullptr});
-            if (act) act(d, k, i, r);
+          kind, [this, act, kind](TAreaDocument& d, int i, TMercObj* r) {
+            calls.push_back({&d, kind, i, r, r ? r->AreaDoc : nullptr});
+            if (act) act(d, kind, i, r);
             return IDOK;
           }));
     }
@@ -167,7 +167,7 @@ TEST_F(ItemEdit, AnEditorMayMakeAndStoreFurtherRooms) {
 TEST_F(ItemEdit, ResetLinesHaveNoEditor) {
   RegisterAll();
   registrations.push_back(
-      std::make_unique<TEditorRegistration>(RecordKind::Resets, [](TAreaDocument&, int, int, TMercObj*) {
+      std::make_unique<TEditorRegistration>(RecordKind::Resets, [](TAreaDocument&, int, TMercObj*) {
         ADD_FAILURE() << "reset lines are not edited";
         return IDOK;
       }));
@@ -199,9 +199,9 @@ TEST_F(ItemEdit, WithoutARegisteredEditorNothingHappens) {
 
 TEST_F(ItemEdit, ARegistrationPutsBackTheEditorItReplaced) {
   int outer = 0, inner = 0;
-  TEditorRegistration first(RecordKind::Helps, [&](TAreaDocument&, int, int, TMercObj*) { return ++outer; });
+  TEditorRegistration first(RecordKind::Helps, [&](TAreaDocument&, int, TMercObj*) { return ++outer; });
   {
-    TEditorRegistration second(RecordKind::Helps, [&](TAreaDocument&, int, int, TMercObj*) { return ++inner; });
+    TEditorRegistration second(RecordKind::Helps, [&](TAreaDocument&, int, TMercObj*) { return ++inner; });
     doc->EditItem(RecordKind::Helps, 0);
   }
   doc->EditItem(RecordKind::Helps, 0);
@@ -215,7 +215,7 @@ TEST(ItemEditNewArea, ANewAreaIsOpenedFirstAndCancelEditsNothing) {
   TAreaApp app(TAreaApp::MercMode);
   ScriptedServices services;
   int edits = 0;
-  TEditorRegistration editor(RecordKind::Mobiles, [&](TAreaDocument&, int, int, TMercObj* record) {
+  TEditorRegistration editor(RecordKind::Mobiles, [&](TAreaDocument&, int, TMercObj* record) {
     EXPECT_EQ(static_cast<TMobile*>(record)->vnum, 4000);
     return ++edits;
   });

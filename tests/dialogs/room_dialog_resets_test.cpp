@@ -106,7 +106,7 @@ void MakeARoomWest(TDialogUser& user) {
 // Adds to the room made west of the hall the guard wielding a sword, and a
 // sword on the floor.
 void AddResetsToTheMadeRoom(ScriptedDialogs& dialogs, TDialogUser& user) {
-  ASSERT_EQ(static_cast<TRoomDialog&>(user.Dialog()).nIndex, -1);
+  ASSERT_EQ(static_cast<TRoomDialog&>(user.Dialog()).GetIndex(), -1);
   EXPECT_TRUE(user.IsEnabled(kAddMob));
   dialogs.Expect(kMobResetDlg, [](TDialogUser& reset) {
     reset.SelectString(mobreset::kMobile, "#3000: the guard");
@@ -180,7 +180,7 @@ TEST_F(RoomResets, DiscardingAMadeRoomKeepsTheResetsOfARoomMadeBeforeIt) {
       listed = user.Lines(kObjList).size();
       user.Click(kWest);
       user.Click(kGoMake);  // the first made room is stored
-      ASSERT_EQ(RoomDlg(user).nIndex, -1);
+      ASSERT_EQ(RoomDlg(user).GetIndex(), -1);
       resets = ListOf(*doc, RecordKind::Resets);
       before = SavedBytes(*doc);
       Pick("#3010: a sword");

@@ -239,7 +239,7 @@ TEST_F(ShopDialog, WithTheKeeperLockedTheKeeperCannotBeChanged) {
     EXPECT_EQ(user.Text(D::kComment), "the guard");
     user.Click(IDOK);
   });
-  TShopDialog dialog(nullptr, doc.get(), shop.get(), -1, 1);
+  TShopDialog dialog(nullptr, *doc, shop.get(), -1, 1);
   EXPECT_EQ(dialog.Execute(), IDOK);
   ASSERT_EQ(doc->TheShops.size(), 2u);
   EXPECT_NE(doc->TheShops[1], shop.get());  // the document keeps its own copy

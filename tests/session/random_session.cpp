@@ -804,7 +804,7 @@ void Session::RunDialog(TDialogUser& user) {
       break;
     }
     auto* roomEditor = dynamic_cast<TRoomDialog*>(&dialog);
-    bool newRoom = roomEditor && roomEditor->nIndex == -1 && roomEditor->TheActualRoom;
+    bool newRoom = roomEditor && roomEditor->GetIndex() == -1 && roomEditor->TheActualRoom;
     level.newRoom = newRoom ? roomEditor->WorkRoom.vnum : 0;
     if (action >= budget) {
       ++endings;
