@@ -78,7 +78,7 @@ class TAreaDocument : public TFileDocument {
   // down 5).
   static const int16_t rev_dir[6];
 
-  // --- Opening (area_reader.cpp) ------------------------------------------
+  // --- Opening (reading/area_reader.cpp) -----------------------------------
   // With a path, the document takes it first. Without a document path this
   // starts a new area: asks for the beginning vnum ("Enter beginning VNUM")
   // until one from 1 to 32767 is given, false on Cancel. With a path it reads
@@ -106,7 +106,7 @@ class TAreaDocument : public TFileDocument {
   // the area, so this keeps its save well within kAreaFileLimit.
   static constexpr uint64_t kProgramBytesLimit = uint64_t{64} << 20;  // 64 MiB
 
-  // --- Section loaders (load_*.cpp) ----------------------------------------
+  // --- Section loaders (reading/load_*.cpp) --------------------------------
   // Each reads its section up to its end marker; any error raises the load
   // report (TXOwl) through SyntaxError.
   void load_area(TByteInStream& in);
@@ -130,7 +130,7 @@ class TAreaDocument : public TFileDocument {
   // any exit gets the room flag 0x4.
   void fix_exits();
 
-  // --- Tokenizer (area_tokenizer.cpp) --------------------------------------
+  // --- Tokenizer (reading/area_tokenizer.cpp) ------------------------------
   // The next non-blank byte; at the end of the file the byte 0xFF.
   static char fread_letter(TByteInStream& in);
   // A signed decimal number; "|" adds the next one. Wraps in 32 bits.
@@ -157,14 +157,14 @@ class TAreaDocument : public TFileDocument {
   // The five-line report text, as SyntaxError raises it.
   std::string LoadReport(const std::string& op, int line, const std::string& bug) const;
 
-  // --- Flag texts ------------------------------------------------------------
+  // --- Flag texts (reading/area_tokenizer.cpp) -----------------------------
   // The OR of the "|"-separated decimal numbers of the text.
   static int32_t Str2Flag(const char* text);
   // The set bits of `value` as decimal values joined by "|" ("0" for none)
   // into a buffer of at least kFlagTextSize (199) bytes.
   static void Flags2Str(TAreaApp::currMode mode, char* buffer, int32_t value);
 
-  // --- Writing (area_writer.cpp, area_commit.cpp) -------------------------
+  // --- Writing (writing/area_writer.cpp; saving: writing/area_commit.cpp) ---
   // Saves the area when it changed (or `force`): the whole file goes to a
   // temporary file beside it; only when that is complete does the old file
   // become the backup (BackupPath, replacing an older one) and the new one
@@ -227,7 +227,7 @@ class TAreaDocument : public TFileDocument {
   // drop them).
   static void break_up(std::string& text);
 
-  // --- Look-ups by vnum (area_document_vnums.cpp) -------------------------
+  // --- Look-ups by vnum (items/area_document_vnums.cpp) --------------------
   // The first record of this area's list with that vnum, or null; the
   // document is opened first when it is not open yet (null when that fails).
   TMobile* get_mob_index(int16_t vnum);
@@ -238,7 +238,7 @@ class TAreaDocument : public TFileDocument {
   // store assigning into it, renumbering) calls this afterwards.
   void VnumsChanged();
 
-  // --- Removed records ----------------------------------------------------
+  // --- Removed records (area_document.cpp) ---------------------------------
   // Takes the record at `index` out of list `nWhich` and returns it; null
   // when the kind or the index is outside. Change notices, links and open
   // dialogs may still point to it, so a record leaving an owning list (every
@@ -255,7 +255,7 @@ class TAreaDocument : public TFileDocument {
   // ChangeNotice (area/items/change_notice.h) per list change, after it.
   // ========================================================================
 
-  // --- Access and look-ups (item_access.cpp) ------------------------------
+  // --- Access and look-ups (items/item_access.cpp) -------------------------
   // Writes the record's list line into `buffer` (GetName with `length`) and
   // returns the record; null, with the buffer untouched, for an index outside
   // the list. A number that is no record kind raises TXOwl
@@ -287,7 +287,7 @@ class TAreaDocument : public TFileDocument {
   // The application's format mode.
   TAreaApp::currMode GetMode() const { return AppMode(); }
 
-  // --- List fillers (item_access.cpp) --------------------------------------
+  // --- List fillers (items/item_access.cpp) --------------------------------
   // Each adds one entry per matching record, in list order, with the
   // record's list line; none clears the data first. Item data is the vnum
   // (VnumItemData), selected where it equals `select`.
@@ -304,7 +304,7 @@ class TAreaDocument : public TFileDocument {
   // as item data; the first line is selected.
   void RoomsToList(TListBoxData& data, int16_t mobVnum);
 
-  // --- Stores (item_stores.cpp) ----------------------------------------------
+  // --- Stores (items/item_stores.cpp) --------------------------------------
   // Index -1 (any negative) appends a copy and sends vnAreaAppend; an index
   // in the list assigns into the stored record (which keeps its address)
   // when the record changed and sends vnAreaModify, changed or not. The
@@ -335,7 +335,7 @@ class TAreaDocument : public TFileDocument {
   // line in TheMobResets (kind 6) and in TheResets (kind 5).
   void RecountMobResets(int16_t mobVnum, int16_t count);
 
-  // --- New records (item_stores.cpp) ---------------------------------------
+  // --- New records (items/item_stores.cpp) ---------------------------------
   // The caller owns the record until a store copies it, or destroys it.
   // Mobiles, objects and rooms get the next free vnum of their kind; when
   // none is left they say so and make nothing (null). Null also when the
@@ -356,7 +356,7 @@ class TAreaDocument : public TFileDocument {
   // the whole application), or null.
   static TRoom* BeingAdded;
 
-  // --- Deleting, editing, copying (item_delete.cpp, item_edit_copy.cpp) ----
+  // --- Deleting, editing, copying (items/item_delete.cpp, items/item_edit_copy.cpp) ---
   // Takes one item out of its list (it stays alive, see TakeOutOfList) and
   // sends vnAreaDelete {nWhich, index, record} last; false, with nothing
   // changed, for a kind or index outside the lists.
@@ -387,7 +387,7 @@ class TAreaDocument : public TFileDocument {
   [[nodiscard]] bool CopyItem(int nWhich, int index);
   static constexpr size_t kClipboardLength = 32766;
 
-  // --- Renumbering (renumber.cpp) --------------------------------------------
+  // --- Renumbering (items/renumber.cpp) ------------------------------------
   // Gives the rooms, mobiles and objects consecutive vnums from `start`, each
   // kind counted separately in list order, and rewrites what names them
   // inside the area: exits to rooms of this area and their keys, reset

@@ -8,19 +8,6 @@
 #include "framework/core/safe_file_out.h"
 #include "framework/core/services.h"
 
-void TAreaDocument::WriteArea(TByteOutStream& os) {
-  WriteAreaData(os);
-  WriteHelps(os);
-  WriteMobs(os);
-  WriteMobProgs(os);
-  WriteObjects(os);
-  WriteRooms(os);
-  WriteResets(os);
-  WriteShops(os);
-  WriteSpecials(os);
-  os << "#$\r\n";
-}
-
 std::string TAreaDocument::BackupPath(const std::string& path) {
   size_t slash = path.rfind('/');
   size_t nameStart = slash == std::string::npos ? 0 : slash + 1;

@@ -187,6 +187,19 @@ void TAreaDocument::break_up(std::string& text) {
 
 // --- Sections ----------------------------------------------------------------
 
+void TAreaDocument::WriteArea(TByteOutStream& os) {
+  WriteAreaData(os);
+  WriteHelps(os);
+  WriteMobs(os);
+  WriteMobProgs(os);
+  WriteObjects(os);
+  WriteRooms(os);
+  WriteResets(os);
+  WriteShops(os);
+  WriteSpecials(os);
+  os << "#$\r\n";
+}
+
 void TAreaDocument::WriteAreaData(TByteOutStream& os) {
   // The name is set without a store (the control panel): it takes the form
   // reading gives it here.

@@ -16,6 +16,7 @@
 #include "framework/gui/commands.h"
 #include "framework/gui/cp1252.h"
 #include "framework/gui/error_report.h"
+#include "framework/gui/frame/file_drag.h"
 #include "framework/gui/frame/frame_widgets.h"
 #include "framework/gui/icon.h"
 #include "framework/gui/system_input.h"
@@ -39,27 +40,11 @@ void TFrameWidget::closeEvent(QCloseEvent* e) {
   GuardedCall([&] { frame->EvClose(); });
 }
 
-void TFrameWidget::dragEnterEvent(QDragEnterEvent* e) {
-  if (frame_ && frame_->AcceptsFiles() && e->mimeData()->hasUrls())
-    e->acceptProposedAction();
-  else
-    e->ignore();
-}
+void TFrameWidget::dragEnterEvent(QDragEnterEvent* e) { AnswerFileDrag(e, frame_); }
 
-void TFrameWidget::dragMoveEvent(QDragMoveEvent* e) {
-  if (frame_ && frame_->AcceptsFiles() && e->mimeData()->hasUrls())
-    e->acceptProposedAction();
-  else
-    e->ignore();
-}
+void TFrameWidget::dragMoveEvent(QDragMoveEvent* e) { AnswerFileDrag(e, frame_); }
 
-void TFrameWidget::dropEvent(QDropEvent* e) {
-  if (!frame_ || !frame_->AcceptsFiles() || !e->mimeData()) return;
-  e->acceptProposedAction();
-  TFrameWindow* frame = frame_;
-  TDropInfo drop = TDropInfo::FromMimeData(*e->mimeData());
-  GuardedCall([&] { frame->EvDropFiles(drop); });
-}
+void TFrameWidget::dropEvent(QDropEvent* e) { DropFiles(e, frame_); }
 
 }  // namespace arvel
 

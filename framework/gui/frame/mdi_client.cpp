@@ -17,6 +17,7 @@
 #include "framework/gui/commands.h"
 #include "framework/gui/drawing/gdi_defs.h"
 #include "framework/gui/error_report.h"
+#include "framework/gui/frame/file_drag.h"
 #include "framework/gui/frame/frame_widgets.h"
 #include "framework/gui/frame/frame_window.h"
 #include "framework/gui/frame/mdi_child.h"
@@ -39,27 +40,11 @@ void ScrollHome(QMdiArea& area) {
   area.verticalScrollBar()->setValue(0);
 }
 
-void TMDIClientWidget::dragEnterEvent(QDragEnterEvent* e) {
-  if (client_ && client_->AcceptsFiles() && e->mimeData()->hasUrls())
-    e->acceptProposedAction();
-  else
-    e->ignore();
-}
+void TMDIClientWidget::dragEnterEvent(QDragEnterEvent* e) { AnswerFileDrag(e, client_); }
 
-void TMDIClientWidget::dragMoveEvent(QDragMoveEvent* e) {
-  if (client_ && client_->AcceptsFiles() && e->mimeData()->hasUrls())
-    e->acceptProposedAction();
-  else
-    e->ignore();
-}
+void TMDIClientWidget::dragMoveEvent(QDragMoveEvent* e) { AnswerFileDrag(e, client_); }
 
-void TMDIClientWidget::dropEvent(QDropEvent* e) {
-  if (!client_ || !client_->AcceptsFiles() || !e->mimeData()) return;
-  e->acceptProposedAction();
-  TMDIClient* client = client_;
-  TDropInfo drop = TDropInfo::FromMimeData(*e->mimeData());
-  GuardedCall([&] { client->EvDropFiles(drop); });
-}
+void TMDIClientWidget::dropEvent(QDropEvent* e) { DropFiles(e, client_); }
 
 std::vector<QMdiSubWindow*> ArrangedChildren(QMdiArea& area) {
   std::vector<QMdiSubWindow*> windows;
