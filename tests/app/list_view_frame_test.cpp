@@ -34,6 +34,7 @@
 #include "framework/gui/frame/mdi_doc_manager.h"
 #include "tests/area/item_test_support.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/qt_events.h"
 #include "tests/support/test_support.h"
 
 namespace arvel::test {
@@ -89,9 +90,6 @@ class TListFrameApp : public TApplication {
   TDecoratedMDIFrame* frame = nullptr;
 };
 
-void Pump() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
 
 void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, key, mods);

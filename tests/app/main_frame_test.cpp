@@ -308,16 +308,6 @@ TEST_F(MainFrameTest, ACommandChosenWhileF1IsHeldDownGivesItsHelp) {
   EXPECT_EQ(HelpCalls()[0].data, uint32_t(CM_HELPCREDITS));
 }
 
-// Counts the key presses a widget itself receives.
-class KeySpy : public QObject {
- public:
-  int presses = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) ++presses;
-    return false;
-  }
-};
-
 TEST_F(MainFrameTest, EscEndsContextHelpAndOtherwiseReachesTheFocusedWindow) {
   KeySpy spy;
   Focus()->installEventFilter(&spy);

@@ -20,6 +20,7 @@
 #include "framework/gui/testing/recording_dc.h"
 #include "tests/area/item_test_support.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/qt_events.h"
 
 namespace arvel::test {
 
@@ -86,9 +87,6 @@ inline std::vector<TRect> Rectangles(const TRecordingDC& dc) {
   return rects;
 }
 
-inline void Pump() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
 
 }  // namespace arvel::test
 

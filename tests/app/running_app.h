@@ -11,6 +11,7 @@
 #include "app/shell/tallow_app.h"
 #include "framework/gui/frame/frame_window.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/qt_events.h"
 #include "tests/support/test_support.h"
 
 namespace arvel::test {
@@ -33,9 +34,7 @@ class RunningApp : public ::testing::Test {
     app->InitInstance();
     Pump();
   }
-  static void Pump() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  }
+  static void Pump() { arvel::test::Pump(); }
   size_t Beeps() const { return services.CallsOf(TScriptedServices::Kind::Beep).size(); }
 
   ScopedConfigDir config;

@@ -28,14 +28,11 @@
 #include "framework/gui/menu_template.h"
 #include "framework/gui/testing/scripted_printer_system.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/qt_events.h"
 #include "tests/support/test_support.h"
 
 namespace arvel::test {
 
-// Lets queued events (posted commands, deferred deletions) run.
-inline void Pump() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
 
 inline void Key(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
                 const QString& text = QString()) {
@@ -107,9 +104,7 @@ class ShellTest : public ::testing::Test {
   void Choose(int id) {
     QAction* item = Item(id);
     ASSERT_NE(item, nullptr) << id;
-    if (auto* menu = qobject_cast<QMenu*>(item->parent())) emit menu->aboutToShow();
-    item->trigger();
-    Pump();
+    ChooseMenuItem(*item);
   }
   std::vector<TMDIChild*> Children() { return app->mdiClient->GetMDIChildren(); }
   std::vector<TScriptedServices::Call> HelpCalls() { return services.CallsOf(TScriptedServices::Kind::Help); }

@@ -15,40 +15,13 @@
 #include "area/area_document.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
+#include "tests/area/round_trip_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Answers every question Yes and every other box OK; keeps the texts of the
-// boxes that report an unhandled exception.
-class YesServices : public TDesktopServices {
- public:
-  YesServices() { previous_ = SetServices(this); }
-  ~YesServices() override { SetServices(previous_); }
-  int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-    if (caption == "Unhandled Exception") errors.push_back(text);
-    if ((flags & MB_TYPEMASK) == MB_YESNO) {
-      ++questions;
-      return IDYES;
-    }
-    return IDOK;
-  }
-  void MessageBeep(unsigned) override {}
-  int InputLine(const std::string&, const std::string&, std::string&, size_t) override { return IDCANCEL; }
-  int WinHelp(const std::string&, unsigned, uint32_t) override { return 0; }
-  bool SetClipboardText(const std::string&) override { return false; }
-  std::string GetClipboardText() override { return {}; }
-  std::optional<std::string> ChooseOpenFile(const TFileChoice&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const TFileChoice&) override { return std::nullopt; }
-
-  std::vector<std::string> errors;
-  int questions = 0;
-
- private:
-  TDesktopServices* previous_;
-};
+using arvel::test::AnsweringServices;
 
 std::vector<std::string> AreaFilesUnder(const std::string& folder) {
   std::vector<std::string> files;
@@ -67,7 +40,7 @@ size_t OpenEvery(const std::vector<std::string>& files, TAreaApp::currMode mode)
   TAreaApp app(mode);
   size_t clean = 0;
   for (const std::string& file : files) {
-    YesServices services;
+    AnsweringServices services;
     arvel::test::ScopedCurrentDir here(fs::path(file).parent_path().string());
     TAreaDocument doc;
     bool opened = doc.Open(ofReadWrite, file.c_str());

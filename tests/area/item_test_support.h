@@ -339,13 +339,15 @@ struct WorkMobReset {
   TMobReset reset;
 };
 
-// The item-test area opened in the Merc 2.x mode, with a checking view.
+// The item-test area (or another area text) opened in a format mode (Merc
+// 2.x unless said), with a view that checks every change notice.
 class ItemArea : public ::testing::Test {
  protected:
-  ItemArea() : area(TAreaApp::MercMode) {}
+  explicit ItemArea(TAreaApp::currMode mode = TAreaApp::MercMode, const char* text = kItemArea)
+      : area(mode), text_(text) {}
   void SetUp() override {
     bool opened = false;
-    doc = area.Open(kItemArea, &opened);
+    doc = area.Open(text_, &opened);
     ASSERT_TRUE(opened);
     view = std::make_unique<CheckingView>(*doc);
   }
@@ -368,6 +370,9 @@ class ItemArea : public ::testing::Test {
   ReaderFixture area;
   std::unique_ptr<TAreaDocument> doc;
   std::unique_ptr<CheckingView> view;
+
+ private:
+  const char* text_;
 };
 
 }  // namespace arvel::test

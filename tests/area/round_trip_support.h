@@ -124,7 +124,8 @@ inline void ExpectSameRecords(const TAreaDocument& saved, const TAreaDocument& r
   }
 }
 
-// Answers every question Yes and every other box OK, and notes each box.
+// Answers every question Yes and every other box OK, and notes each box, the
+// texts of those that report an unhandled exception, and the questions.
 class AnsweringServices : public TDesktopServices {
  public:
   AnsweringServices() { previous_ = SetServices(this); }
@@ -134,7 +135,10 @@ class AnsweringServices : public TDesktopServices {
 
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
     boxes.push_back(caption + ": " + text);
-    return (flags & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+    if (caption == "Unhandled Exception") errors.push_back(text);
+    if ((flags & MB_TYPEMASK) != MB_YESNO) return IDOK;
+    ++questions;
+    return IDYES;
   }
   void MessageBeep(unsigned) override {}
   int InputLine(const std::string&, const std::string&, std::string&, size_t) override { return IDCANCEL; }
@@ -145,6 +149,8 @@ class AnsweringServices : public TDesktopServices {
   std::optional<std::string> ChooseSaveFile(const TFileChoice&) override { return std::nullopt; }
 
   std::vector<std::string> boxes;
+  std::vector<std::string> errors;
+  int questions = 0;
 
  private:
   TDesktopServices* previous_ = nullptr;

@@ -71,24 +71,14 @@ inline void DeleteCharacter(TDialogUser& user, int id, int position = 0) {
   user.PressKey(Qt::Key_Delete);
 }
 
-class DialogArea : public ::testing::Test {
+// The item-test area as the editor tests open it: in the Gloamreach mode
+// unless said, with scripted dialogs and the boxes, beeps and help requests
+// the editors made.
+class DialogArea : public ItemArea {
  protected:
   explicit DialogArea(TAreaApp::currMode mode = TAreaApp::QXMode, const char* text = kItemArea)
-      : area(mode), text_(text) {}
-  void SetUp() override {
-    bool opened = false;
-    doc = area.Open(text_, &opened);
-    ASSERT_TRUE(opened);
-    view = std::make_unique<CheckingView>(*doc);
-  }
-  void TearDown() override {
-    view.reset();
-    doc.reset();
-  }
+      : ItemArea(mode, text) {}
 
-  TMobile* Mobile(int16_t vnum) { return Scan(doc->TheMobiles, vnum); }
-  TObject* Object(int16_t vnum) { return Scan(doc->TheObjects, vnum); }
-  TRoom* Room(int16_t vnum) { return Scan(doc->TheRooms, vnum); }
   // A record's list line, as the lists show it.
   static std::string Line(const TMercObj& record) {
     char buffer[1024];
@@ -105,13 +95,7 @@ class DialogArea : public ::testing::Test {
     return topics;
   }
 
-  ReaderFixture area;
   ScriptedDialogs dialogs;
-  std::unique_ptr<TAreaDocument> doc;
-  std::unique_ptr<CheckingView> view;
-
- private:
-  const char* text_;
 };
 
 // The ways out of a dialog that store nothing.

@@ -62,15 +62,7 @@ void Drop(QWidget* window, QPoint at, const QList<QUrl>& urls) {
   QApplication::processEvents();
 }
 
-// Counts the key presses a widget itself receives.
-class KeySpy : public QObject {
- public:
-  int presses = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) ++presses;
-    return false;
-  }
-};
+using arvel::test::KeySpy;
 
 std::string Caption(TMDIChild* child) { return arvel::FromQt(child->GetSubWindow()->windowTitle()); }
 
@@ -102,10 +94,7 @@ class FrameTest : public ::testing::Test {
   void Choose(int id) {
     QAction* item = Item(id);
     ASSERT_NE(item, nullptr) << id;
-    // The user opens the menu first: its items are enabled as it opens.
-    if (auto* menu = qobject_cast<QMenu*>(item->parent())) emit menu->aboutToShow();
-    item->trigger();
-    Pump();
+    arvel::test::ChooseMenuItem(*item);
   }
   std::vector<TMDIChild*> Children() { return app->client->GetMDIChildren(); }
   TTestListView* ActiveListView() {

@@ -33,6 +33,7 @@
 #include "framework/gui/menu_template.h"
 #include "framework/gui/string_table.h"
 #include "framework/gui/window_view.h"
+#include "tests/support/qt_events.h"
 
 namespace testframe {
 
@@ -268,9 +269,6 @@ class TTestApp : public TApplication {
   TTestStatusBar* statusBar = nullptr;
 };
 
-// Lets queued events (posted commands, deferred deletions) run.
-inline void Pump() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using arvel::test::Pump;
 
 }  // namespace testframe

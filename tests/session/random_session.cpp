@@ -44,6 +44,7 @@
 #include "framework/gui/view_type_dialog.h"
 #include "tests/session/area_checks.h"
 #include "tests/support/gui_test_support.h"
+#include "tests/support/qt_events.h"
 #include "tests/support/test_support.h"
 
 namespace arvel::session {
@@ -267,9 +268,7 @@ Session::~Session() {
   tallowApp::yFont = 0;
 }
 
-void Session::Pump() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+void Session::Pump() { arvel::test::Pump(); }
 
 int Session::Weighted(std::initializer_list<int> weights) {
   int total = 0;
@@ -376,12 +375,7 @@ TAreaDocument* Session::OpenDoc() {
 
 bool Session::Choose(int id) {
   QAction* item = Frame().GetMenu().FindItem(id, MF_BYCOMMAND);
-  if (!item) return false;
-  if (auto* menu = qobject_cast<QMenu*>(item->parent())) emit menu->aboutToShow();
-  if (!item->isEnabled()) return false;
-  item->trigger();
-  Pump();
-  return true;
+  return item && arvel::test::ChooseMenuItem(*item);
 }
 
 void Session::Activate(TWindow* view) {
