@@ -52,6 +52,7 @@
 #include "app/shell/app_resources.h"
 #include "area/area_app.h"
 #include "area/area_document.h"
+#include "bench/bench_support.h"
 #include "bench/synthetic_area.h"
 #include "dialogs/dialog_resources.h"
 #include "dialogs/mob_reset/mob_reset_dialog.h"
@@ -66,22 +67,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
-
-// Every question gets Yes.
-class TBenchServices : public TDesktopServices {
- public:
-  int MessageBox(const std::string&, const std::string&, unsigned) override { return IDYES; }
-  void MessageBeep(unsigned) override {}
-  int InputLine(const std::string&, const std::string&, std::string&, size_t) override { return IDCANCEL; }
-  int WinHelp(const std::string&, unsigned, uint32_t) override { return 0; }
-  bool SetClipboardText(const std::string&) override { return true; }
-  std::string GetClipboardText() override { return {}; }
-  std::optional<std::string> ChooseOpenFile(const TFileChoice&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const TFileChoice&) override { return std::nullopt; }
-};
+using arvel::bench::Clock;
+using arvel::bench::Ms;
+using arvel::bench::TYesServices;
 
 // Every event that is waiting, painting included, is handled.
 void Settle() {
@@ -338,7 +326,7 @@ int main(int argc, char* argv[]) {
   }
   std::string folder = pattern;
   ::setenv("ARVEL_CONFIG_DIR", folder.c_str(), 1);
-  TBenchServices services;
+  TYesServices services;
   SetServices(&services);
   arvel::SetModalRunner(&g_runner);
   arvel::resources::RegisterAppResources();

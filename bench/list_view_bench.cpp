@@ -45,27 +45,15 @@
 #include "area/records/reset.h"
 #include "area/records/room.h"
 #include "area/records/shop_data.h"
+#include "bench/bench_support.h"
 #include "dialogs/dialog_resources.h"
 #include "framework/core/services.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
-
-// Every question gets Yes (deleting a room with mobiles reset into it asks).
-class TYesServices : public TDesktopServices {
- public:
-  int MessageBox(const std::string&, const std::string&, unsigned) override { return IDYES; }
-  void MessageBeep(unsigned) override {}
-  int InputLine(const std::string&, const std::string&, std::string&, size_t) override { return IDCANCEL; }
-  int WinHelp(const std::string&, unsigned, uint32_t) override { return 0; }
-  bool SetClipboardText(const std::string&) override { return true; }
-  std::string GetClipboardText() override { return {}; }
-  std::optional<std::string> ChooseOpenFile(const TFileChoice&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const TFileChoice&) override { return std::nullopt; }
-};
+using arvel::bench::Clock;
+using arvel::bench::Ms;
+using arvel::bench::TYesServices;
 
 void Build(TAreaDocument& doc, int n) {
   for (int v = 1; v <= n; ++v) {

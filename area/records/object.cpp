@@ -1,5 +1,6 @@
 #include "area/records/object.h"
 
+#include "area/records/plain_text.h"
 #include "framework/core/text.h"
 
 TObject::TObject(const TObject& other) : TVNumObj(other) { TakeData(other); }
@@ -58,13 +59,5 @@ void TObject::GetName(char* buffer, int length) const {
 }
 
 void TObject::ObjToText(std::string& text) const {
-  text += short_descr;
-  text += "\r\n";
-  text += description;
-  text += "\r\n";
-  for (const TExtraDescr* ed : extra_descr) {
-    text += ed->description;
-    text += "\r\n";
-  }
-  text += "\r\n";
+  arvel::records::AppendPlainText(text, short_descr, description, extra_descr);
 }

@@ -1,5 +1,6 @@
 #include "area/records/room.h"
 
+#include "area/records/plain_text.h"
 #include "framework/core/text.h"
 
 TRoom::TRoom(TAreaDocument* doc) : TVNumObj(doc) {}
@@ -55,13 +56,5 @@ void TRoom::GetName(char* buffer, int length) const {
 }
 
 void TRoom::RoomToText(std::string& text) const {
-  text += name;
-  text += "\r\n";
-  text += description;
-  text += "\r\n";
-  for (const TExtraDescr* ed : extra_descr) {
-    text += ed->description;
-    text += "\r\n";
-  }
-  text += "\r\n";
+  arvel::records::AppendPlainText(text, name, description, extra_descr);
 }
