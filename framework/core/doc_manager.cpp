@@ -173,7 +173,8 @@ void TDocManager::CmFileSave() {
     CmFileSaveAs();
     return;
   }
-  doc->Commit(false);
+  // A failed save has told the user why; the document stays modified.
+  if (!doc->Commit(false)) return;
 }
 
 void TDocManager::CmFileSaveAs() {
@@ -189,7 +190,7 @@ void TDocManager::CmFileSaveAs() {
     return;
   }
   doc->SetDocPath(path->c_str());
-  doc->Commit(true);
+  if (!doc->Commit(true)) return;
 }
 
 void TDocManager::CmFileClose() {
