@@ -71,6 +71,8 @@ QWidget* TToolTip::CreateWidget(QWidget* parentWidget) {
   return widget;
 }
 
+void TToolTip::ResetForTesting() { dwTickCount = 0; }
+
 void TToolTip::SetCaption(const char* text) {
   SetWindowText(text ? text : "");
   if (!text || !*text) {

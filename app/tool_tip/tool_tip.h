@@ -45,6 +45,9 @@ class TToolTip : public TWindow {
 
   // The keyboard hook: any key hides the tip.
   static intptr_t KbdProc(int code, uintptr_t key, intptr_t data);
+  // No tip hidden yet, as at start-up, for tests that run one after another
+  // in one program.
+  static void ResetForTesting();
 
  protected:
   QWidget* CreateWidget(QWidget* parentWidget) override;

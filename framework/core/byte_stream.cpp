@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +20,15 @@ ssize_t ReadAt(int fd, char* data, size_t size, size_t position) {
     n = ::pread(fd, data, size, static_cast<off_t>(position));
   } while (n < 0 && errno == EINTR);
   return n;
+}
+
+// The LFs among `size` bytes, found line by line.
+int CountLineFeeds(const char* data, size_t size) {
+  int count = 0;
+  for (const char* end = data + size;
+       (data = static_cast<const char*>(std::memchr(data, '\n', static_cast<size_t>(end - data)))) != nullptr; ++data)
+    ++count;
+  return count;
 }
 
 }  // namespace
@@ -135,12 +145,12 @@ int TByteInStream::LineOfPosition(long position) const {
   // Each LF before the last consumed byte starts a further line.
   size_t counted = end > 0 ? end - 1 : 0;
   int line = 1;
-  if (fd_ < 0) return line + static_cast<int>(std::count(window_.data(), window_.data() + counted, '\n'));
+  if (fd_ < 0) return line + CountLineFeeds(window_.data(), counted);
   std::string block(kBlockSize, '\0');
   for (size_t at = 0; at < counted;) {
     ssize_t n = ReadAt(fd_, block.data(), std::min(block.size(), counted - at), at);
     if (n <= 0) break;
-    line += static_cast<int>(std::count(block.data(), block.data() + n, '\n'));
+    line += CountLineFeeds(block.data(), static_cast<size_t>(n));
     at += static_cast<size_t>(n);
   }
   return line;

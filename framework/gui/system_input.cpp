@@ -239,6 +239,11 @@ void InstallInputFilter() {
   QCoreApplication::instance()->installEventFilter(filter);
 }
 
+void ResetInputStateForTesting() {
+  KeysDown().clear();
+  g_insertToggled = false;
+}
+
 QEvent::Type TCommandEvent::Type() {
   static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
   return type;

@@ -66,6 +66,9 @@ using TMessageFilter = std::function<bool(MSG& msg)>;
 TMessageFilter SetMessageFilter(TMessageFilter filter);
 // Starts watching the program's input (done by the first hook or filter).
 void InstallInputFilter();
+// Forgets the keys held down and the Insert key's toggle, as at start-up, for
+// tests that run one after another in one program.
+void ResetInputStateForTesting();
 
 // A command posted through the queue, as a menu choice or a button sends it.
 class TCommandEvent : public QEvent {

@@ -20,34 +20,45 @@ struct SessionCase {
 };
 
 // Small and middle-sized areas with every kind of record between them
-// (shops, containers, doors, programs), two sessions a format.
+// (shops, containers, doors, programs), two sessions a format; each session
+// is a test of its own, so that sessions run side by side.
 const SessionCase kSessions[] = {
     {1701, {"daycare.are", "haon.are", "air.are"}},
     {2903, {"redferne.are", "mobfact.are", "limbo.are"}},
 };
 constexpr int kStepsPerSession = 800;
 
-void RunSessions(TAreaApp::currMode mode) {
-  int steps = 0;
-  for (const SessionCase& c : kSessions) {
+class RandomEditingSession : public ::testing::TestWithParam<SessionCase> {
+ protected:
+  void RunSession(TAreaApp::currMode mode) {
+    const SessionCase& c = GetParam();
     session::SessionOptions options;
     options.seed = c.seed;
     options.steps = kStepsPerSession;
     options.mode = mode;
     for (const std::string& area : c.areas) options.areas.push_back(CorpusDir() + "/merc-2.1/" + area);
     session::SessionResult result = session::RunRandomSession(options);
-    steps += result.steps;
     ASSERT_TRUE(result.ok) << result.failure;
+    EXPECT_EQ(result.steps, kStepsPerSession);
     // The session reached the editors and the files, not only the lists.
     EXPECT_GT(result.counts["saves read back"], 0) << "seed " << c.seed;
     EXPECT_GT(result.counts["dialog 23000"], 0) << "seed " << c.seed;
   }
-  EXPECT_EQ(steps, kStepsPerSession * static_cast<int>(std::size(kSessions)));
+};
+
+std::string SessionName(const ::testing::TestParamInfo<SessionCase>& info) {
+  return "Seed" + std::to_string(info.param.seed);
 }
 
-TEST(RandomEditingSession, MercAreasStaySoundThroughEveryStep) { RunSessions(TAreaApp::MercMode); }
+using MercAreas = RandomEditingSession;
+using GloamreachAreas = RandomEditingSession;
 
-TEST(RandomEditingSession, GloamreachAreasStaySoundThroughEveryStep) { RunSessions(TAreaApp::QXMode); }
+TEST_P(MercAreas, StaySoundThroughEveryStep) { RunSession(TAreaApp::MercMode); }
+
+TEST_P(GloamreachAreas, StaySoundThroughEveryStep) { RunSession(TAreaApp::QXMode); }
+
+INSTANTIATE_TEST_SUITE_P(RandomEditingSession, MercAreas, ::testing::ValuesIn(kSessions), SessionName);
+INSTANTIATE_TEST_SUITE_P(RandomEditingSession, GloamreachAreas, ::testing::ValuesIn(kSessions), SessionName);
 
 }  // namespace
 }  // namespace arvel::test

@@ -62,6 +62,8 @@ TMDIChild::~TMDIChild() {
   if (auto* sub = dynamic_cast<arvel::TMDIChildWidget*>(GetHandle())) sub->Unlink();
 }
 
+void TMDIChild::ResetCascadeForTesting() { g_cascade = 0; }
+
 TMDIClient* TMDIChild::GetMDIClient() const { return dynamic_cast<TMDIClient*>(Parent); }
 
 QMdiSubWindow* TMDIChild::GetSubWindow() const { return dynamic_cast<QMdiSubWindow*>(GetHandle()); }

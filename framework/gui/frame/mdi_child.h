@@ -29,6 +29,9 @@ class TMDIChild : public TFrameWindow {
   void ShutDownWindow();
   bool IsShuttingDown() const { return shuttingDown_; }
   void ChildDestroyed(TWindow* child) override;
+  // The next child cascades from the top left again, as at start-up, for
+  // tests that run one after another in one program.
+  static void ResetCascadeForTesting();
 
  protected:
   QWidget* CreateWidget(QWidget* parentWidget) override;
