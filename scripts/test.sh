@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang) in build/sanitize, runs them all, and fails on any sanitizer report;
+# (clang, with line tables only: enough for the reports' stacks) in
+# build/sanitize, runs them all, and fails on any sanitizer report;
 # then builds and runs them all again optimised with g++ in build/release-gcc.
 # CTest runs each test program in a few processes that run their tests in a
 # shuffled order (the seed is printed), as many at once as there are cores.
@@ -11,7 +12,7 @@ root=$(pwd)
 jobs=$(nproc)
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DARVEL_SANITIZE=ON -DARVEL_FUZZ=ON -DARVEL_WERROR=ON \
-  -DARVEL_PCH=ON -DARVEL_LLD=ON
+  -DARVEL_PCH=ON -DARVEL_LLD=ON -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build build/sanitize
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1"
