@@ -153,9 +153,6 @@ bool TMobResetDialog::SaveTransfer() {
   if (ChosenVnum(x.Location, vnum)) WorkReset.arg3 = vnum;
   WorkReset.arg2 = arvel::Narrow16(arvel::AtoL(x.Count));
 
-  // The count belongs to the mobile: every reset of it takes it.
-  doc->RecountMobResets(WorkReset.arg1, WorkReset.arg2);
-
   // Lines for slots that were empty go at the end, after every slot was
   // looked at.
   std::vector<std::unique_ptr<TReset>> added;
@@ -192,6 +189,9 @@ bool TMobResetDialog::SaveTransfer() {
     if (mobile && room) WorkReset.comment = arvel::OneLine(mobile->short_descr + " to " + room->name);
   }
   doc->SaveMobReset(WorkReset, nIndex);
+  // The count belongs to the mobile: every other reset of it takes it too,
+  // stored after this one so that a list shows this one's line as the change.
+  doc->RecountMobResets(WorkReset.arg1, WorkReset.arg2);
   return true;
 }
 

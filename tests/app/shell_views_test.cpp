@@ -9,12 +9,14 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/about/tallow_about_dlg.h"
 #include "app/control_panel/pandel_dialog.h"
 #include "app/file_format/file_format_dialog.h"
+#include "app/list_views/mob_reset_list_view.h"
 #include "app/list_views/room_list_view.h"
 #include "app/map_view/map_view.h"
 #include "app/shell/app_commands.h"
@@ -228,6 +230,47 @@ TEST_F(ShellViewsTest, ARoomChangedFromTheMapTakesTheSelectionInTheRoomsList) {
   int index = doc->GetIndexFromRoom(map->GetCurrentRoom());
   EXPECT_EQ(rooms->GetString(index), "#3054: By the Altar, Swept");
   EXPECT_EQ(rooms->GetSelIndex(), index);
+}
+
+TEST_F(ShellViewsTest, AMobResetEditedFromTheRoomEditorTakesTheSelectionInTheMobResetsList) {
+  TAreaDocument* doc = Open(MakeArea("mid.are", ReadFile(CorpusDir() + "/merc-2.1/midgaard.are")));
+  ASSERT_NE(doc, nullptr);
+  // The cityguard is reset in four rooms, twice with a count of 12 and
+  // twice with 10: its reset in #3017 (count 10) is edited, so OK gives
+  // the two resets before it the count too.
+  int edited = -1;
+  for (int i = 0; i < static_cast<int>(doc->TheMobResets.size()); ++i)
+    if (doc->TheMobResets[i]->arg1 == 3060 && doc->TheMobResets[i]->arg3 == 3017) edited = i;
+  ASSERT_GE(edited, 0);
+  TRoom* room = doc->get_room_index(3017);
+  ASSERT_NE(room, nullptr);
+  auto line = std::find(room->MobResets.begin(), room->MobResets.end(), doc->TheMobResets[edited]);
+  ASSERT_NE(line, room->MobResets.end());
+  AddList(6);
+  auto* mobResets = dynamic_cast<TMobResetListView*>(Active()->GetClientWindow());
+  ASSERT_NE(mobResets, nullptr);
+  ASSERT_EQ(mobResets->GetSelIndex(), 0);
+  app->mdiClient->ActivateChild(*Children()[0]);
+  Pump();
+  auto* rooms = dynamic_cast<TRoomListView*>(Active()->GetClientWindow());
+  ASSERT_NE(rooms, nullptr);
+  rooms->SetSelIndex(doc->GetIndexFromRoom(room));
+  ScriptedDialogs dialogs;
+  dialogs.Expect(23000, [&](TDialogUser& user) {
+    user.Select(143, static_cast<int>(line - room->MobResets.begin()));  // the room's mobiles
+    user.Click(150);                                                     // its reset's editor
+    user.Click(IDOK);
+  });
+  dialogs.Expect(23004, [&](TDialogUser& user) { user.Click(IDOK); });
+  Key(rooms->GetHandle(), Qt::Key_Return);
+  Pump();
+  EXPECT_EQ(services.Pending(), 0u);
+  for (TMobReset* reset : doc->TheMobResets) {
+    if (reset->arg1 == 3060) {
+      EXPECT_EQ(reset->arg2, 10);
+    }
+  }
+  EXPECT_EQ(mobResets->GetSelIndex(), edited);
 }
 
 TEST_F(ShellViewsTest, EscAndCancelInThePanelAsTheAreasLastViewAskTheSaveQuestionFirst) {

@@ -178,7 +178,8 @@ TEST_F(MobResetDialog, TheCountIsGivenToEveryResetOfTheMobile) {
   EXPECT_EQ(doc->TheMobResets[static_cast<size_t>(second)]->arg2, 3);
   EXPECT_EQ(doc->TheMobResets[1]->arg2, 1);  // the merchant's
   // Another reset that takes the count is changed with notices of its own
-  // (its lines in the lists show the count), and the area counts as changed.
+  // (its lines in the lists show the count), after the edited reset's, and
+  // the area counts as changed.
   doc->TheMobResets[0]->arg2 = 2;
   Settle();
   Edit(second, [](TDialogUser& user) { user.Click(IDOK); });
@@ -186,7 +187,8 @@ TEST_F(MobResetDialog, TheCountIsGivenToEveryResetOfTheMobile) {
   EXPECT_TRUE(doc->IsDirty());
   int line = doc->GetIndexFromReset(doc->TheMobResets[0]);
   ASSERT_GE(line, 0);
-  EXPECT_EQ(view->Log(), (Log{"modify mob-resets 0", "modify resets " + std::to_string(line), "modify mob-resets " + std::to_string(second)}));
+  EXPECT_EQ(view->Log(), (Log{"modify mob-resets " + std::to_string(second), "modify mob-resets 0",
+                               "modify resets " + std::to_string(line)}));
 }
 
 TEST_F(MobResetDialog, TheCommentLosesItsLeadingBlanksThenAnUntouchedResetStoresNoChange) {
