@@ -12,7 +12,7 @@ root=$(pwd)
 jobs=$(nproc)
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DARVEL_SANITIZE=ON -DARVEL_FUZZ=ON -DARVEL_WERROR=ON \
-  -DARVEL_PCH=ON -DARVEL_LLD=ON -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
+  -DARVEL_PCH=ON -DARVEL_LLD=ON -DARVEL_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build build/sanitize
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1"
@@ -46,9 +46,10 @@ if sanitizer_report; then
 fi
 # The same tests built optimised with the other compiler (g++, Release, no
 # sanitizers) in build/release-gcc: a test that holds in one build only fails.
+# At -O2, as distributions build: g++ takes a third longer at -O3.
 cmake -S . -B build/release-gcc -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER=g++ -DARVEL_SANITIZE=OFF -DARVEL_FUZZ=OFF -DARVEL_WERROR=ON \
-  -DARVEL_PCH=ON -DARVEL_LLD=ON
+  -DARVEL_PCH=ON -DARVEL_LLD=ON -DARVEL_UNITY=ON "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
 cmake --build build/release-gcc
 rm -f build/release-gcc/Testing/Temporary/LastTest.log
 (cd build/release-gcc && ctest --output-on-failure -j"$jobs" --timeout 900) || status=$?
