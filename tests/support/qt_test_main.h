@@ -13,9 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QTest>
 #include <QFont>
 #include <QPalette>
+#include <QTest>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
