@@ -416,8 +416,8 @@ bool TObjDialog::SaveTransfer() {
   // The type name as typed decides, also when OK came without the edit
   // losing the focus (Enter): the rows follow it before the values are read.
   CmOtherTextKillFocus();
-  if (!SaveValues()) return false;
   const X& x = TObjDialogData;
+  if (!WeightAndCostFit(arvel::FieldText(x.Weight), arvel::FieldText(x.GoldValue)) || !SaveValues()) return false;
   WorkObj.name = arvel::FieldText(x.NameList);
   WorkObj.short_descr = arvel::FieldText(x.ShortDescr);
   WorkObj.description = arvel::FieldText(x.LongDescr);

@@ -121,7 +121,11 @@ class TObjDialog : public TRecordEditor {
   void ShowRecord(const TMercObj& record) override;
   // Says that the value typed into a slot does not fit a value, and puts
   // the focus on the slot.
-  void RefuseValue(int slot, const std::string& text);
+  // Shows that the number typed into `control` does not fit 32 bits and
+  // puts the focus there.
+  void RefuseNumber(TWindow& control, const std::string& text);
+  // The typed weight and gold value fit their 32 bits (else one is refused).
+  bool WeightAndCostFit(const std::string& weight, const std::string& cost);
   // The number of the first checked radio of the type table, or -1.
   int CheckedType() const;
 

@@ -138,11 +138,24 @@ void TObjDialog::CmSpellAffectsChange() {
   }
 }
 
-void TObjDialog::RefuseValue(int slot, const std::string& text) {
+void TObjDialog::RefuseNumber(TWindow& control, const std::string& text) {
   MessageBox(arvel::StrFormat("The value %s is invalid.\nPlease enter a number between -2147483648 and 2147483647.",
                               text.c_str()),
              "Arvel", MB_OK | MB_ICONSTOP);
-  Value[slot]->SetFocus();
+  control.SetFocus();
+}
+
+bool TObjDialog::WeightAndCostFit(const std::string& weight, const std::string& cost) {
+  // Past 32 bits they would be stored as other numbers.
+  if (!FitsValue(weight)) {
+    RefuseNumber(*Weight, weight);
+    return false;
+  }
+  if (!FitsValue(cost)) {
+    RefuseNumber(*GoldValue, cost);
+    return false;
+  }
+  return true;
 }
 
 int TObjDialog::SaveValues() {
@@ -159,7 +172,7 @@ int TObjDialog::SaveValues() {
     // left as it was loaded stays what it is.
     bool typed = text != WorkObj.value[i];
     if (typed && !FitsSlot(text, kind)) {
-      RefuseValue(i, text);
+      RefuseNumber(*Value[i], text);
       return 0;
     }
     if (word && kind == LIST_TYPE && (nCurrentType == 5 || nCurrentType == 9)) {
@@ -206,7 +219,7 @@ void TObjDialog::AddFlag(int slot) {
   // The picker would show the bits of a wrapped number as the slot's flags;
   // a value the object holds is taken as it is.
   if (text != WorkObj.value[slot] && !FitsSlot(text, FLAG_TYPE)) {
-    RefuseValue(slot, text);
+    RefuseNumber(*Value[slot], text);
     return;
   }
   int32_t flags = Str2Flag(text);

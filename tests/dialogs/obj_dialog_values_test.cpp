@@ -207,6 +207,40 @@ TEST_F(ObjDialogValuesTest, OkRefusesANumberPastThirtyTwoBitsInAnySlot) {
   }
 }
 
+TEST_F(ObjDialogValuesTest, OkRefusesAWeightOrGoldValuePastThirtyTwoBits) {
+  struct Case {
+    int control;
+    std::string typed;
+    bool refused;
+  };
+  const Case cases[] = {
+      {D::kWeight, "3000000000", true},     {D::kGoldValue, "99999999999", true},
+      {D::kWeight, "-2147483649", true},    {D::kWeight, "2147483647", false},
+      {D::kGoldValue, "-2147483648", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TObject before = Object(kBarrel);
+    Edit(kBarrel, [&](TDialogUser& user) {
+      user.Type(c.control, c.typed);
+      if (c.refused)
+        boxes().AnswerBox(
+            IDOK, "The value " + c.typed + " is invalid.\nPlease enter a number between -2147483648 and 2147483647.",
+            "Arvel");
+      user.Click(IDOK);
+      EXPECT_EQ(user.IsOpen(), c.refused);
+      if (!c.refused) return;
+      EXPECT_EQ(user.FocusId(), c.control);
+      EXPECT_EQ(user.Text(c.control), c.typed);
+      user.Click(IDCANCEL);
+    });
+    const TObject& after = Object(kBarrel);
+    int64_t stored = c.control == D::kWeight ? after.weight : after.cost;
+    int64_t kept = c.control == D::kWeight ? before.weight : before.cost;
+    EXPECT_EQ(stored, c.refused ? kept : std::stoll(c.typed));
+  }
+}
+
 TEST_F(MercObjDialogValuesTest, TheGoldRowRefusesANumberPastThirtyTwoBits) {
   Edit(kRock, [&](TDialogUser& user) {
     user.Click(D::kGold);
