@@ -4,6 +4,7 @@
 
 #include "area/area_document.h"
 #include "area/items/list_changes.h"
+#include "area/items/record_lists.h"
 #include "area/reading/read_back.h"
 #include "area/records/help_data.h"
 #include "area/records/mob_reset.h"
@@ -15,17 +16,13 @@
 #include "framework/core/text.h"
 
 using arvel::lists::AppendResetLine;
+using arvel::lists::RecordAt;
 using arvel::lists::Send;
 using arvel::lists::TakeOutResetLine;
 
 TRoom* TAreaDocument::BeingAdded = nullptr;
 
 namespace {
-
-template <class Record>
-bool Inside(const std::vector<Record*>& list, int index) {
-  return static_cast<unsigned>(index) < list.size();
-}
 
 // The replace step of every store: assigns when the record changed (or
 // always, for the stores whose equality leaves out data they carry) and
@@ -50,8 +47,8 @@ Record* Store(TAreaDocument& doc, std::vector<Record*>& list, int nWhich, const 
     Send(doc, vnAreaAppend, nWhich, at);
     return list.back();
   }
-  if (!Inside(list, index)) return nullptr;
-  Record* stored = list[static_cast<size_t>(index)];
+  Record* stored = RecordAt(list, index);
+  if (!stored) return nullptr;
   if (!(given == *stored)) {
     doc.SetDirty();
     *stored = given;
@@ -87,9 +84,10 @@ void TAreaDocument::MobileSave(const TMobile& given, int index) {
     nDefaultAffectedBy = mobile.affected_by;
     return;
   }
-  if (!Inside(TheMobiles, index)) return;
+  TMobile* stored = RecordAt(TheMobiles, index);
+  if (!stored) return;
   // Mobiles compare without their programs, so they are always assigned.
-  if (Replace(*this, *TheMobiles[static_cast<size_t>(index)], mobile, true)) VnumsChanged();
+  if (Replace(*this, *stored, mobile, true)) VnumsChanged();
   Send(*this, vnAreaModify, RecordKind::Mobiles, index);
 }
 
@@ -102,8 +100,9 @@ void TAreaDocument::ObjectSave(const TObject& given, int index) {
     Send(*this, vnAreaAppend, RecordKind::Objects, at);
     return;
   }
-  if (!Inside(TheObjects, index)) return;
-  if (Replace(*this, *TheObjects[static_cast<size_t>(index)], object, false)) VnumsChanged();
+  TObject* stored = RecordAt(TheObjects, index);
+  if (!stored) return;
+  if (Replace(*this, *stored, object, false)) VnumsChanged();
   Send(*this, vnAreaModify, RecordKind::Objects, index);
 }
 
@@ -128,8 +127,8 @@ TRoom* TAreaDocument::RoomSave(const TRoom& given, int index) {
     Send(*this, vnAreaAppend, RecordKind::Rooms, at);
     return stored;
   }
-  if (!Inside(TheRooms, index)) return nullptr;
-  TRoom* stored = TheRooms[static_cast<size_t>(index)];
+  TRoom* stored = RecordAt(TheRooms, index);
+  if (!stored) return nullptr;
   // The room's reset links are not compared, so it is always assigned.
   if (Replace(*this, *stored, room, true)) VnumsChanged();
   Send(*this, vnAreaModify, RecordKind::Rooms, index);
@@ -147,8 +146,8 @@ TReset* TAreaDocument::SaveReset(const TReset& reset, int index) {
     AppendResetLine(*this, line);
     return line;
   }
-  if (!Inside(TheResets, index)) return nullptr;
-  TReset* stored = TheResets[static_cast<size_t>(index)];
+  TReset* stored = RecordAt(TheResets, index);
+  if (!stored) return nullptr;
   if (!(reset == *stored)) {
     SetDirty();
     *stored = reset;
@@ -186,8 +185,8 @@ void TAreaDocument::SaveMobReset(const TMobReset& reset, int index) {
     for (TReset* line : stored->Inventory) AppendResetLine(*this, line);
     return;
   }
-  if (!Inside(TheMobResets, index)) return;
-  TMobReset* stored = TheMobResets[static_cast<size_t>(index)];
+  TMobReset* stored = RecordAt(TheMobResets, index);
+  if (!stored) return;
   if (!(reset == *stored)) {
     SetDirty();
     // The lines it drops leave TheResets (alive still: notices and dialogs
