@@ -148,7 +148,7 @@ bool TDocManager::FlushDoc(TDocument& doc) {
     if (!tpl) return false;
     std::optional<std::string> path = Services().ChooseSaveFile(ChoiceFor(*tpl, "Save As"));
     if (!path) return false;
-    doc.SetDocPath(path->c_str());
+    return doc.CommitAs(*path, false);
   }
   return doc.Commit(false);
 }
@@ -189,8 +189,8 @@ void TDocManager::CmFileSaveAs() {
     PostDocError("Document already loaded.", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  doc->SetDocPath(path->c_str());
-  if (!doc->Commit(true)) return;
+  // A failed save has told the user why; the document keeps its name.
+  if (!doc->CommitAs(*path, true)) return;
 }
 
 void TDocManager::CmFileClose() {

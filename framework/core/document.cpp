@@ -28,6 +28,15 @@ bool TDocument::Revert(bool) {
 
 bool TDocument::CanClose() { return DocManager ? DocManager->FlushDoc(*this) : true; }
 
+bool TDocument::CommitAs(const std::string& path, bool force) {
+  std::string previous = DocPath;
+  DocPath = path;
+  bool saved = Commit(force);
+  DocPath = previous;
+  if (saved) SetDocPath(path.c_str());
+  return saved;
+}
+
 bool TDocument::SetDocPath(const char* path) {
   DocPath = path ? path : "";
   size_t slash = DocPath.rfind('/');

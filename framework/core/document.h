@@ -42,6 +42,10 @@ class TDocument {
   virtual bool Open(int mode, const char* path = nullptr) { return true; }
   virtual bool Close() { return true; }
   [[nodiscard]] virtual bool Commit(bool force = false);
+  // Commit under another path (Save As). The document takes the path, and
+  // its views the title, only when the save succeeds: after a failed one,
+  // later saves go where they went before.
+  [[nodiscard]] bool CommitAs(const std::string& path, bool force);
   virtual bool Revert(bool clear = false);
   virtual bool IsOpen() { return true; }
   // Whether the document may close: the document manager's save question.

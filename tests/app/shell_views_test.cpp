@@ -387,6 +387,59 @@ TEST_F(ShellViewsTest, SaveWritesAChangedAreaWithItsBackupAndClosingAsksFirst) {
   EXPECT_NE(ReadFile(path).find("Test Tower~"), std::string::npos);
 }
 
+TEST_F(ShellViewsTest, AFailedSaveAsKeepsTheAreasNameTitlesAndWhereLaterSavesGo) {
+  std::string path = MakeArea("keep.are");
+  TAreaDocument* doc = Open(path);
+  ASSERT_NE(doc, nullptr);
+  AddList(1);
+  std::string unwritable = dir.File("no such folder/elsewhere.are");
+  std::vector<std::string> captions = Captions();
+  ASSERT_EQ(captions.size(), 2u);
+  doc->name = "Test Fort";
+  doc->SetDirty();
+  services.AnswerFile(unwritable).AnswerBox(IDOK, "Document write error.", "ARVEL");
+  Choose(CM_FILESAVEAS);
+  EXPECT_EQ(services.Pending(), 0u);
+  EXPECT_EQ(doc->GetDocPath(), path);
+  EXPECT_TRUE(doc->IsDirty());
+  EXPECT_EQ(Captions(), captions);
+  for (const std::string& caption : captions) EXPECT_NE(caption.find("keep.are"), std::string::npos) << caption;
+
+  // The next save goes to the file the area came from, without a question.
+  doc->name = "Test Tower";
+  doc->SetDirty();
+  Key(Active()->GetClientWindow()->GetHandle(), Qt::Key_S, Qt::ControlModifier, QString(QChar(19)));
+  EXPECT_FALSE(doc->IsDirty());
+  EXPECT_NE(ReadFile(path).find("Test Tower~"), std::string::npos);
+  EXPECT_EQ(services.CallsOf(Kind::SaveFile).size(), 1u);
+
+  // A Save As that succeeds renames the area and its windows.
+  std::string other = dir.File("other.are");
+  services.AnswerFile(other);
+  Choose(CM_FILESAVEAS);
+  EXPECT_EQ(doc->GetDocPath(), other);
+  EXPECT_NE(ReadFile(other).find("Test Tower~"), std::string::npos);
+  for (const std::string& caption : Captions()) EXPECT_NE(caption.find("other.are"), std::string::npos) << caption;
+}
+
+TEST_F(ShellViewsTest, ANewAreaWhoseFirstSaveFailsStaysUnnamedAndAsksForANameAgain) {
+  Choose(CM_FILENEW);
+  ASSERT_EQ(Children().size(), 1u);
+  auto* doc = dynamic_cast<TAreaDocument*>(Manager().GetDocuments().at(0));
+  ASSERT_NE(doc, nullptr);
+  doc->SetDirty();
+  services.AnswerFile(dir.File("no such folder/new.are")).AnswerBox(IDOK, "Document write error.", "ARVEL");
+  Choose(CM_FILESAVE);
+  EXPECT_FALSE(doc->HasDocPath());
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Rooms - Untitled"}));
+  std::string path = dir.File("new.are");
+  services.AnswerFile(path);
+  Choose(CM_FILESAVE);
+  EXPECT_EQ(services.CallsOf(Kind::SaveFile).size(), 2u);
+  EXPECT_EQ(doc->GetDocPath(), path);
+  EXPECT_FALSE(doc->IsDirty());
+}
+
 TEST_F(ShellViewsTest, DroppedAreaFilesOpenInRoomsListsAndOpenOrOtherFilesAreIgnored) {
   std::string a = MakeArea("A.ARE");
   std::string b = MakeArea("b.are");
