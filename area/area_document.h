@@ -10,6 +10,7 @@
 
 #include "area/area_app.h"
 #include "area/items/vnum_index.h"
+#include "area/records/number_bound.h"
 #include "area/records/owned_list.h"
 #include "area/records/record_kind.h"
 #include "framework/core/byte_stream.h"
@@ -135,8 +136,11 @@ class TAreaDocument : public TFileDocument {
   static char fread_letter(TByteInStream& in);
   // A signed decimal number; "|" adds the next one. Wraps in 32 bits.
   int32_t fread_number(TByteInStream& in, const char* op);
-  // The same for a 16-bit field: a number outside -32768..32767 is a load
-  // error naming it.
+  // The same for a field of `bound`: a number outside it is a load error
+  // naming it ("Number 40000 is outside -32768 to 32767"). A flag set's
+  // bound gives the number's bits.
+  int32_t fread_within(TByteInStream& in, const char* op, const TNumberBound& bound);
+  // A 16-bit field: fread_within with kShortBound.
   int16_t fread_number16(TByteInStream& in, const char* op);
   // A record's own vnum: 0 (the end of its section) or 1..32767; any other
   // number is a load error naming it.
@@ -148,8 +152,12 @@ class TAreaDocument : public TFileDocument {
   static std::string fread_to_eol(TByteInStream& in);
   // A blank-delimited or quoted word of at most kWordLength bytes.
   std::string fread_word(TByteInStream& in, const char* op);
-  // A flag value in letters and/or digits; "|" adds, "-" negates.
+  // A flag value in letters and/or digits; "|" adds, "-" negates. Wraps in
+  // 32 bits.
   int32_t fread_flag(TByteInStream& in, const char* op);
+  // An object's value, a 32-bit word: fread_flag, and a value outside
+  // kFlagsBound is a load error naming it.
+  int32_t fread_value(TByteInStream& in, const char* op);
   static int32_t flag_convert(char letter);
   // Raises the load report for the position of `in` (line 0 without a
   // stream, or on a broken one). Never returns.
@@ -411,6 +419,9 @@ class TAreaDocument : public TFileDocument {
   // +-kNumberBound beyond that). A number whose value reaches the bound is
   // read digit by digit, which sets `start` to the position of its text.
   int32_t ReadNumber(TByteInStream& in, const char* op, int64_t& exact, long& start);
+  // fread_flag, with the value's true value in `exact` (held at
+  // +-kNumberBound) and `start` the position of its text.
+  int32_t ReadFlag(TByteInStream& in, const char* op, int64_t& exact, long& start);
   static constexpr int64_t kNumberBound = 1000000000000000000;
   // How a load error shows a number read by ReadNumber that does not fit.
   static std::string NumberShown(const TByteInStream& in, int64_t exact, long start);

@@ -70,6 +70,11 @@ std::string NumberAsWritten(const TByteInStream& in, long start) {
   return text;
 }
 
+// The load error of a number its field cannot hold.
+std::string Outside(const std::string& shown, const TNumberBound& bound) {
+  return "Number " + shown + " is outside " + std::to_string(bound.low) + " to " + std::to_string(bound.high);
+}
+
 }  // namespace
 
 char TAreaDocument::fread_letter(TByteInStream& in) {
@@ -127,13 +132,18 @@ std::string TAreaDocument::NumberShown(const TByteInStream& in, int64_t exact, l
   return NumberAsWritten(in, start);
 }
 
-int16_t TAreaDocument::fread_number16(TByteInStream& in, const char* op) {
+int32_t TAreaDocument::fread_within(TByteInStream& in, const char* op, const TNumberBound& bound) {
   int64_t exact = 0;
   long start = -1;
   ReadNumber(in, op, exact, start);
-  if (exact < INT16_MIN || exact > INT16_MAX)
-    SyntaxError(&in, op, "Number " + NumberShown(in, exact, start) + " is outside -32768 to 32767");
-  return static_cast<int16_t>(exact);
+  if (!bound.Holds(exact))
+    SyntaxError(&in, op, Outside(NumberShown(in, exact, start), bound));
+  // A flag set past 2147483647 is its bits.
+  return arvel::Wrap32(static_cast<uint32_t>(exact));
+}
+
+int16_t TAreaDocument::fread_number16(TByteInStream& in, const char* op) {
+  return static_cast<int16_t>(fread_within(in, op, kShortBound));
 }
 
 int16_t TAreaDocument::fread_vnum(TByteInStream& in, const char* op) {
@@ -195,33 +205,54 @@ std::string TAreaDocument::fread_word(TByteInStream& in, const char* op) {
 }
 
 int32_t TAreaDocument::fread_flag(TByteInStream& in, const char* op) {
+  int64_t exact = 0;
+  long start = -1;
+  return ReadFlag(in, op, exact, start);
+}
+
+int32_t TAreaDocument::ReadFlag(TByteInStream& in, const char* op, int64_t& exact, long& start) {
   // A value reads as s1*(t1 + s2*(t2 + ...)): each "-" negates everything
   // after it, each "|" adds the next term.
   uint32_t total = 0;
   uint32_t sign = 1;
+  exact = 0;
   for (;;) {
     int c = SkipBlanks(in);
+    if (start < 0 && c != kEnd) start = in.tellg() - 1;
     if (c == '-') {
       sign = 0u - sign;
       continue;
     }
     uint32_t number = 0;
+    int64_t whole = 0;
     if (!IsDigit(c)) {
       while (IsUpper(c) || IsLower(c)) {
         if (IsLower(c) && c > 'e') SyntaxError(&in, op, "Invalid flag character");
         number |= static_cast<uint32_t>(flag_convert(static_cast<char>(c)));
         c = in.get();
       }
+      whole = number;
     }
     while (IsDigit(c)) {
       number = number * 10u + static_cast<uint32_t>(c - '0');
+      whole = whole > kNumberBound / 10 ? kNumberBound : std::min(whole * 10 + (c - '0'), kNumberBound);
       c = in.get();
     }
     total += sign * number;
+    exact = std::clamp(exact + (sign == 1 ? whole : -whole), -kNumberBound, kNumberBound);
     if (c == '|') continue;
     PutBackUnlessSpace(in, c);
     return static_cast<int32_t>(total);
   }
+}
+
+int32_t TAreaDocument::fread_value(TByteInStream& in, const char* op) {
+  int64_t exact = 0;
+  long start = -1;
+  int32_t value = ReadFlag(in, op, exact, start);
+  if (!kFlagsBound.Holds(exact))
+    SyntaxError(&in, op, Outside(NumberShown(in, exact, start), kFlagsBound));
+  return value;
 }
 
 int32_t TAreaDocument::flag_convert(char letter) {

@@ -53,8 +53,8 @@ void TAreaDocument::LoadMobile(TMobile* mobile, int16_t vnum, TByteInStream& in)
   }
   UpperFirst(mobile->description);
 
-  mobile->act = fread_number(in, "Reading mobile ACT_xxx bit flags");
-  mobile->affected_by = fread_number(in, "Reading mobile AFF_xxx bit flags");
+  mobile->act = fread_within(in, "Reading mobile ACT_xxx bit flags", kFlagsBound);
+  mobile->affected_by = fread_within(in, "Reading mobile AFF_xxx bit flags", kFlagsBound);
   mobile->pShop = nullptr;
   mobile->alignment = fread_number16(in, "Reading mobile alignment");
   char structure = fread_letter(in);
@@ -72,20 +72,20 @@ void TAreaDocument::LoadMobile(TMobile* mobile, int16_t vnum, TByteInStream& in)
                 arvel::StrFormat("Expected S in mobile vnum #%d structure, got %c", vnum, structure));
   }
 
-  mobile->hitroll = fread_number(in, "Reading mobile hit roll");
-  mobile->ac = fread_number(in, "Reading mobile armor class");
+  mobile->hitroll = fread_within(in, "Reading mobile hit roll", kLongBound);
+  mobile->ac = fread_within(in, "Reading mobile armor class", kLongBound);
   // The dice separators ("d", "+") may be any non-blank byte.
-  mobile->hitnodice = fread_number(in, "Reading mobile hit dice");
+  mobile->hitnodice = fread_within(in, "Reading mobile hit dice", kLongBound);
   fread_letter(in);
-  mobile->hitsizedice = fread_number(in, "Reading mobile hit dice size");
+  mobile->hitsizedice = fread_within(in, "Reading mobile hit dice size", kLongBound);
   fread_letter(in);
-  mobile->hitplus = fread_number(in, "Reading mobile hit point bonus");
-  mobile->damnodice = fread_number(in, "Reading mobile damage dice");
+  mobile->hitplus = fread_within(in, "Reading mobile hit point bonus", kLongBound);
+  mobile->damnodice = fread_within(in, "Reading mobile damage dice", kLongBound);
   fread_letter(in);
-  mobile->damsizedice = fread_number(in, "Reading mobile damage dice size");
+  mobile->damsizedice = fread_within(in, "Reading mobile damage dice size", kLongBound);
   fread_letter(in);
-  mobile->damplus = fread_number(in, "Reading mobile damage bonus");
-  mobile->gold = fread_number(in, "Skipping mobile gold amount");
+  mobile->damplus = fread_within(in, "Reading mobile damage bonus", kLongBound);
+  mobile->gold = fread_within(in, "Skipping mobile gold amount", kLongBound);
   fread_number(in, "Skipping mobile XP");
   fread_number(in, "Skipping mobile position");
   fread_number(in, "Skipping mobile start position");

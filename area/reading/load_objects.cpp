@@ -40,10 +40,10 @@ void TAreaDocument::LoadObject(TObject* object, int16_t vnum, TByteInStream& in)
   TLibrary* library = AppLibrary();
   object->item_type = fread_number16(in, "Reading object item type");
   object->strType = library ? library->GetStringFromType(object->item_type) : std::string();
-  object->extra_flags = fread_number(in, "Reading object extra flags");
-  object->wear_flags = fread_number(in, "Reading object wear position bits");
+  object->extra_flags = fread_within(in, "Reading object extra flags", kFlagsBound);
+  object->wear_flags = fread_within(in, "Reading object wear position bits", kFlagsBound);
   for (int slot = 0; slot < 4; ++slot) {
-    int32_t value = fread_flag(in, "Reading object value");
+    int32_t value = fread_value(in, "Reading object value");
     char listName[kListNameSize] = {};
     if (library && library->ListNumber2Str(library->GetPromptText(object->strType, slot), value, listName,
                                            sizeof listName))
@@ -51,8 +51,8 @@ void TAreaDocument::LoadObject(TObject* object, int16_t vnum, TByteInStream& in)
     else
       object->value[slot] = std::to_string(value);
   }
-  object->weight = fread_number(in, "Reading object weight");
-  object->cost = fread_number(in, "Ignoring object cost");
+  object->weight = fread_within(in, "Reading object weight", kLongBound);
+  object->cost = fread_within(in, "Ignoring object cost", kLongBound);
   fread_number(in, "Ignoring object rent");
 
   if (object->item_type == 1 && (object->extra_flags & 0x20)) {

@@ -32,7 +32,7 @@ void TAreaDocument::load_rooms(TByteInStream& in, TAreaApp::currMode) {
     room->name = fread_string(in, "Reading room name");
     room->description = fread_string(in, "Reading room description");
     fread_number(in, "Ignoring room area number");
-    room->room_flags = fread_number(in, "Reading room flags");
+    room->room_flags = fread_within(in, "Reading room flags", kFlagsBound);
     room->sector_type = fread_number16(in, "Reading room sector type");
     for (int door = 0; door < TRoom::nDirections; ++door) room->is_exit[door] = 0;
 
@@ -52,7 +52,7 @@ void TAreaDocument::load_rooms(TByteInStream& in, TAreaApp::currMode) {
           exit.description = fread_string(in, "Reading exit description");
           exit.keyword = fread_string(in, "Reading exit keyword");
           exit.exit_info = 0;
-          int32_t lock = fread_number(in, "Reading 'locks' value");
+          int32_t lock = fread_within(in, "Reading 'locks' value", kLongBound);
           exit.key = fread_number16(in, "Reading door key vnum");
           exit.vnum = fread_number16(in, "Reading exit 'to room'");
           exit.exit_info = LockCodeToExitInfo(lock);

@@ -1,5 +1,6 @@
 #include "area/records/flag_text.h"
 
+#include "area/records/number_bound.h"
 #include "framework/core/text.h"
 
 int32_t Str2Flag(const char* text) { return text ? Str2Flag(std::string_view(text)) : 0; }
@@ -18,6 +19,22 @@ int32_t Str2Flag(std::string_view text) {
       break;
   }
   return static_cast<int32_t>(result);
+}
+
+bool FlagTextFits(std::string_view text) {
+  size_t at = 0;
+  while (at < text.size()) {
+    int64_t group = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+      group = group * 10 + (text[at] - '0');
+      if (!kFlagGroupBound.Holds(group)) return false;
+    }
+    if (at < text.size() && text[at] == '|')
+      ++at;
+    else
+      break;
+  }
+  return true;
 }
 
 std::string Flags2Str(TAreaApp::currMode, int32_t value) {

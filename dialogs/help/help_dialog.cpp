@@ -5,6 +5,7 @@
 #include "area/reading/read_back.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
+#include "dialogs/number_field.h"
 #include "framework/core/text.h"
 #include "framework/gui/controls/edit.h"
 
@@ -34,7 +35,9 @@ void THelpDialog::SetupWindow() {
 }
 
 bool THelpDialog::SaveTransfer() {
-  WorkHelp.level = arvel::Narrow16(arvel::AtoL(THelpDialogData.HelpLevel));
+  std::string level = arvel::FieldText(THelpDialogData.HelpLevel);
+  if (!arvel::LeadingNumberFits(*this, *HelpLevel, level, kShortBound)) return false;
+  WorkHelp.level = static_cast<int16_t>(arvel::AtoLExact(level));
   WorkHelp.keyword = arvel::FieldText(THelpDialogData.Keywords);
   WorkHelp.text = arvel::FieldText(THelpDialogData.HelpText);
   // In the file a keyword beginning with "$" ends the helps: every help

@@ -12,6 +12,7 @@
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
 #include "dialogs/list_box_lines.h"
+#include "dialogs/number_field.h"
 #include "dialogs/object_reset.h"
 #include "dialogs/record_line.h"
 #include "framework/core/services.h"
@@ -147,11 +148,13 @@ void TMobResetDialog::SetupWindow() {
 bool TMobResetDialog::SaveTransfer() {
   if (!NamesMobileAndRoom()) return false;
   TMobResetDialogXfer& x = TMobResetDialogData;
+  std::string count = arvel::FieldText(x.Count);
+  if (!arvel::LeadingNumberFits(*this, *Count, count, kShortBound)) return false;
   TAreaDocument* doc = AreaDoc;
   int16_t vnum = 0;
   if (ChosenVnum(x.Mobile, vnum)) WorkReset.arg1 = vnum;
   if (ChosenVnum(x.Location, vnum)) WorkReset.arg3 = vnum;
-  WorkReset.arg2 = arvel::Narrow16(arvel::AtoL(x.Count));
+  WorkReset.arg2 = static_cast<int16_t>(arvel::AtoLExact(count));
 
   // Lines for slots that were empty go at the end, after every slot was
   // looked at.

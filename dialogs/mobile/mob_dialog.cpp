@@ -12,6 +12,7 @@
 #include "dialogs/flag_boxes.h"
 #include "dialogs/mobile/mob_prog_dia.h"
 #include "dialogs/mobile/reset_room_dialog.h"
+#include "dialogs/number_field.h"
 #include "dialogs/shop/shop_dialog.h"
 #include "framework/core/profile.h"
 #include "framework/core/services.h"
@@ -214,23 +215,49 @@ void TMobDialog::SaveActAff() {
   WorkMob.affected_by = kAffected.Save(TMobDialogData, WorkMob.affected_by);
 }
 
-void TMobDialog::DiceToStats(const std::string& text, int32_t& number, int32_t& size, int32_t& bonus) {
-  number = size = bonus = 0;
-  if (text.empty()) return;
+std::array<int64_t, 3> TMobDialog::DiceNumbers(const std::string& text) {
+  std::array<int64_t, 3> numbers{0, 0, 0};  // number, size, bonus
+  if (text.empty()) return numbers;
+  std::string_view view(text);
   size_t d = text.find('d');
   if (d == std::string::npos) {
-    bonus = arvel::AtoL(text);
-    return;
+    numbers[2] = arvel::AtoLExact(view);
+    return numbers;
   }
-  number = arvel::AtoL(std::string_view(text).substr(0, d));
+  numbers[0] = arvel::AtoLExact(view.substr(0, d));
   size_t plus = text.find('+');
   if (plus == std::string::npos) {
-    size = arvel::AtoL(std::string_view(text).substr(d + 1));
-    return;
+    numbers[1] = arvel::AtoLExact(view.substr(d + 1));
+    return numbers;
   }
-  size = plus > d ? arvel::AtoL(std::string_view(text).substr(d + 1, plus - d - 1))
-                  : arvel::AtoL(std::string_view(text).substr(d + 1));
-  bonus = arvel::AtoL(std::string_view(text).substr(plus + 1));
+  numbers[1] = plus > d ? arvel::AtoLExact(view.substr(d + 1, plus - d - 1)) : arvel::AtoLExact(view.substr(d + 1));
+  numbers[2] = arvel::AtoLExact(view.substr(plus + 1));
+  return numbers;
+}
+
+void TMobDialog::DiceToStats(const std::string& text, int32_t& number, int32_t& size, int32_t& bonus) {
+  // Wraps only a number that NumbersFit would refuse.
+  std::array<int64_t, 3> numbers = DiceNumbers(text);
+  number = arvel::Wrap32(static_cast<uint32_t>(numbers[0]));
+  size = arvel::Wrap32(static_cast<uint32_t>(numbers[1]));
+  bonus = arvel::Wrap32(static_cast<uint32_t>(numbers[2]));
+}
+
+bool TMobDialog::NumbersFit() {
+  const TMobDialogXfer& x = TMobDialogData;
+  auto fits = [this](TWindow* control, const std::string& text, const TNumberBound& bound) {
+    return arvel::LeadingNumberFits(*this, *control, text, bound);
+  };
+  auto diceFit = [this](TWindow* control, const std::string& text) {
+    for (int64_t number : DiceNumbers(text))
+      if (!arvel::NumberFits(*this, *control, text, number, kLongBound)) return false;
+    return true;
+  };
+  // In the order of the controls.
+  return fits(Align, arvel::FieldText(x.Align), kShortBound) && diceFit(Hitpoints, arvel::FieldText(x.Hitpoints)) &&
+         fits(SpellLevel, arvel::FieldText(x.SpellLevel), kShortBound) &&
+         diceFit(Damroll, arvel::FieldText(x.Damroll)) && fits(Hitroll, arvel::FieldText(x.Hitroll), kLongBound) &&
+         fits(AC, arvel::FieldText(x.AC), kLongBound);
 }
 
 void TMobDialog::SaveTransferToWork() {
@@ -251,10 +278,10 @@ void TMobDialog::SaveTransferToWork() {
   }
 
   WorkMob.complex_mob = x.Complex ? 1 : 0;
-  // The level is brought into range before it goes into its 16-bit field, so
-  // a number past 32767 does not come back as some other level.
-  int32_t level = arvel::AtoL(x.Level);
-  WorkMob.level = static_cast<int16_t>(std::clamp<int32_t>(level, kLowestLevel, kHighestLevel));
+  // The level is brought into range as typed, before it goes into its 16-bit
+  // field, so that no number past 32 bits comes back as some other level.
+  int64_t level = arvel::AtoLExact(arvel::FieldText(x.Level));
+  WorkMob.level = static_cast<int16_t>(std::clamp<int64_t>(level, kLowestLevel, kHighestLevel));
   WorkMob.spell_level = arvel::Narrow16(arvel::AtoL(x.SpellLevel));
   WorkMob.hitroll = arvel::AtoL(x.Hitroll);
   WorkMob.ac = arvel::AtoL(x.AC);
@@ -271,6 +298,7 @@ void TMobDialog::SaveTransferToWork() {
 }
 
 bool TMobDialog::SaveTransfer() {
+  if (!NumbersFit()) return false;
   SaveTransferToWork();
   AreaDoc->MobileSave(WorkMob, nIndex);
   return true;
@@ -331,7 +359,7 @@ void TMobDialog::CmLevelChanged() {
   if (GetFocusId() == IDCANCEL) return;
   char text[80];
   Level->GetText(text, sizeof text);
-  int32_t level = arvel::AtoL(text);
+  int64_t level = arvel::AtoLExact(text);
   if (level >= kLowestLevel && level <= kHighestLevel) return;
   MessageBox("The level entered is invalid.\nPlease enter a value between 75 and 32700.", "Arvel", MB_OK | MB_ICONSTOP);
   Level->SetFocus();

@@ -4,6 +4,7 @@
 // MOBprograms are shown.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -75,10 +76,15 @@ class TMobDialog : public TRecordEditor {
   // A dice text such as "3d8+20" as number, size and bonus. Without a
   // lower-case 'd' the whole text is the bonus; an empty text gives zeros.
   static void DiceToStats(const std::string& text, int32_t& number, int32_t& size, int32_t& bonus);
+  // The same three numbers as typed, before they go into 32 bits.
+  static std::array<int64_t, 3> DiceNumbers(const std::string& text);
 
  protected:
   void LoadTransfer();
   void SaveTransferToWork();
+  // The typed numbers fit their fields (else the first that does not is
+  // refused and nothing may be stored).
+  bool NumbersFit();
   bool SaveTransfer() override;
   void ShowRecord(const TMercObj& record) override;
   void LoadActAff();

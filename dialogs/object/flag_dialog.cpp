@@ -3,6 +3,7 @@
 #include "area/library/library.h"
 #include "area/records/flag_text.h"
 #include "dialogs/editor_app.h"
+#include "dialogs/number_field.h"
 #include "framework/gui/controls/edit.h"
 #include "framework/gui/controls/list_box.h"
 
@@ -65,11 +66,19 @@ void TFlagDialog::CmFlagChanged() { SetDefaultId(kDefFlag); }
 
 void TFlagDialog::CmMeaningChanged() { SetDefaultId(kDefFlag); }
 
+bool TFlagDialog::FlagFits(const std::string& flag) {
+  // A group past bit 31 would wrap into another flag's value.
+  if (FlagTextFits(flag)) return true;
+  arvel::RefuseNumber(*this, *Flag, flag, kFlagGroupBound);
+  return false;
+}
+
 void TFlagDialog::CmDefFlag() {
   char meaning[64];
   char flag[32];
   Meaning->GetText(meaning, sizeof meaning);
   Flag->GetText(flag, sizeof flag);
+  if (!FlagFits(flag)) return;
   int32_t value = Str2Flag(flag);
   if (!m_pLibrary || !m_pLibrary->AddFlag(strPrompt.c_str(), value, meaning)) {
     MessageBox("Could not add flag.", "Arvel", MB_OK | MB_ICONHAND);
@@ -82,6 +91,7 @@ void TFlagDialog::CmDefFlag() {
 void TFlagDialog::CmPurgeFlag() {
   char flag[32];
   Flag->GetText(flag, sizeof flag);
+  if (!FlagFits(flag)) return;
   int32_t value = Str2Flag(flag);
   if (!m_pLibrary || !m_pLibrary->RemoveFlag(strPrompt.c_str(), value)) {
     MessageBox("Could not remove flag.", "Arvel", MB_OK | MB_ICONHAND);

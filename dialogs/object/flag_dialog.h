@@ -43,6 +43,8 @@ class TFlagDialog : public TDialog {
  protected:
   // Fills the list with the category's flags, those of the opening flags selected.
   void LoadFlags();
+  // The "&Flag:" text reads as the value it shows (else it is refused).
+  bool FlagFits(const std::string& flag);
 
   TLibrary* m_pLibrary;
   std::string strPrompt;

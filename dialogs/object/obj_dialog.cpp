@@ -9,6 +9,7 @@
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
 #include "dialogs/flag_boxes.h"
+#include "dialogs/number_field.h"
 #include "dialogs/pickers/apply_dialog.h"
 #include "dialogs/room/extra_dialog.h"
 #include "framework/core/services.h"
@@ -330,12 +331,21 @@ void TObjDialog::CmWieldChanged() {
   WieldType->SetIcon(hWearIcon[k].get());
 }
 
+bool TObjDialog::TakeApplyAmount() {
+  if (nCurrApply < 0 || nCurrApply >= static_cast<int>(WorkObj.affected.size())) return true;
+  std::string amount = ApplyAmount->GetText();
+  int64_t modifier = arvel::AtoLExact(amount);
+  if (!arvel::NumberFits(*this, *ApplyAmount, amount, modifier, kShortBound)) return false;
+  WorkObj.affected[static_cast<size_t>(nCurrApply)]->modifier = static_cast<int16_t>(modifier);
+  return true;
+}
+
 void TObjDialog::CmApplySelected() {
   int count = static_cast<int>(WorkObj.affected.size());
-  if (nCurrApply >= 0 && nCurrApply < count) {
-    char amount[16];
-    ApplyAmount->GetText(amount, sizeof amount);
-    WorkObj.affected[static_cast<size_t>(nCurrApply)]->modifier = arvel::Narrow16(arvel::AtoL(amount));
+  if (!TakeApplyAmount()) {
+    // The amount stays with its apply until it fits.
+    AppliesList->SetSelIndex(nCurrApply);
+    return;
   }
   int selected = AppliesList->GetSelIndex();
   if (selected < 0 || selected >= count) {
@@ -349,6 +359,7 @@ void TObjDialog::CmApplySelected() {
 }
 
 void TObjDialog::CmAddApply() {
+  if (!TakeApplyAmount()) return;
   CmApplySelected();
   int location = -1;
   TApplyDialog picker(this, &location);
@@ -402,14 +413,23 @@ void TObjDialog::CmEditExtra() {
   ExtraList->InsertString(descr->keyword, selected);
 }
 
-int16_t TObjDialog::TypeOfName(const std::string& name) const {
+int64_t TObjDialog::TypeOfName(const std::string& name) const {
   // A type of the library gives its number; the name the object came with
   // keeps the object's number, so a type that no radio stands for survives
   // the dialog; any other text gives the number it begins with.
   if (m_Library)
     if (const TTypeData* type = m_Library->GetTypeEntry(name)) return type->nMercType;
   if (name == WorkObj.strType) return WorkObj.item_type;
-  return arvel::Narrow16(arvel::AtoL(name));
+  return arvel::AtoLExact(name);
+}
+
+bool TObjDialog::NumbersFit() {
+  const X& x = TObjDialogData;
+  if (!arvel::LeadingNumberFits(*this, *Weight, arvel::FieldText(x.Weight), kLongBound) ||
+      !arvel::LeadingNumberFits(*this, *GoldValue, arvel::FieldText(x.GoldValue), kLongBound))
+    return false;
+  if (!TakeApplyAmount()) return false;
+  return CheckedType() >= 0 || arvel::NumberFits(*this, *OtherText, m_strType, TypeOfName(m_strType), kShortBound);
 }
 
 bool TObjDialog::SaveTransfer() {
@@ -417,7 +437,7 @@ bool TObjDialog::SaveTransfer() {
   // losing the focus (Enter): the rows follow it before the values are read.
   CmOtherTextKillFocus();
   const X& x = TObjDialogData;
-  if (!WeightAndCostFit(arvel::FieldText(x.Weight), arvel::FieldText(x.GoldValue)) || !SaveValues()) return false;
+  if (!NumbersFit() || !SaveValues()) return false;
   WorkObj.name = arvel::FieldText(x.NameList);
   WorkObj.short_descr = arvel::FieldText(x.ShortDescr);
   WorkObj.description = arvel::FieldText(x.LongDescr);
@@ -428,7 +448,7 @@ bool TObjDialog::SaveTransfer() {
       type = r.type;
       break;
     }
-  WorkObj.item_type = type >= 0 ? static_cast<int16_t>(type) : TypeOfName(m_strType);
+  WorkObj.item_type = static_cast<int16_t>(type >= 0 ? type : TypeOfName(m_strType));
   WorkObj.strType = m_strType;
 
   WorkObj.wear_flags = kWear.Save(x, WorkObj.wear_flags);
@@ -436,10 +456,6 @@ bool TObjDialog::SaveTransfer() {
 
   WorkObj.weight = arvel::AtoL(x.Weight);
   WorkObj.cost = arvel::AtoL(x.GoldValue);
-  if (nCurrApply >= 0 && nCurrApply < static_cast<int>(WorkObj.affected.size())) {
-    std::string amount(x.ApplyAmount, strnlen(x.ApplyAmount, 15));
-    WorkObj.affected[static_cast<size_t>(nCurrApply)]->modifier = arvel::Narrow16(arvel::AtoL(amount));
-  }
   AreaDoc->ObjectSave(WorkObj, nIndex);
   return true;
 }

@@ -119,13 +119,12 @@ class TObjDialog : public TRecordEditor {
   // Stores the work copy; false (nothing stored) when a value was refused.
   bool SaveTransfer() override;
   void ShowRecord(const TMercObj& record) override;
-  // Says that the value typed into a slot does not fit a value, and puts
-  // the focus on the slot.
-  // Shows that the number typed into `control` does not fit 32 bits and
-  // puts the focus there.
-  void RefuseNumber(TWindow& control, const std::string& text);
-  // The typed weight and gold value fit their 32 bits (else one is refused).
-  bool WeightAndCostFit(const std::string& weight, const std::string& cost);
+  // The typed weight, gold value, amount of the apply shown and type number
+  // fit their fields (else the first that does not is refused).
+  bool NumbersFit();
+  // The amount in "By:" into the apply it shows; false, with nothing
+  // changed, when the amount is refused.
+  bool TakeApplyAmount();
   // The number of the first checked radio of the type table, or -1.
   int CheckedType() const;
 
@@ -179,8 +178,9 @@ class TObjDialog : public TRecordEditor {
 
   // The format mode of the object's document.
   TAreaApp::currMode Mode() const;
-  // The item type of a type name when no type radio with a number is checked.
-  int16_t TypeOfName(const std::string& name) const;
+  // The item type of a type name when no type radio with a number is checked
+  // (not yet known to fit the field).
+  int64_t TypeOfName(const std::string& name) const;
 };
 
 // Makes the object editor the editor of record kind Objects.

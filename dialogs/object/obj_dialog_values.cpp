@@ -6,8 +6,10 @@
 
 #include "area/library/obj_type_library.h"
 #include "area/records/flag_text.h"
+#include "area/records/number_bound.h"
 #include "dialogs/object/cust_object_dialog.h"
 #include "dialogs/object/flag_dialog.h"
+#include "dialogs/number_field.h"
 #include "dialogs/object/obj_dialog.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
@@ -46,38 +48,18 @@ int32_t ValueOf(const item_spaff (&table)[N], int row, int32_t none) {
   return row >= 0 && row < N ? table[row].value : none;
 }
 
-// The decimal number at `at` (digits only) fits a value: past 32 bits it
-// would be written as another number. `at` moves past the digits.
-bool FitsDigits(const std::string& text, size_t& at, int64_t limit) {
-  int64_t number = 0;
-  bool fits = true;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    if (fits) number = number * 10 + (text[at] - '0');
-    if (number > limit) fits = false;
-  }
-  return fits;
-}
-
-// The number `atol` reads from the text fits a value.
-bool FitsValue(const std::string& text) {
-  size_t at = 0;
-  while (at < text.size() && arvel::IsCBlank(static_cast<unsigned char>(text[at]))) ++at;
-  bool negative = at < text.size() && text[at] == '-';
-  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-  return FitsDigits(text, at, negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1);
-}
-
-// The number a slot of that kind writes for the text fits a value. A flag
-// slot ORs the numbers of its "|"-separated groups, and writes no bit 31: a
-// group past 31 bits would lose bits. A negative number there is that number.
+// What the writer writes a slot's text as, without a wrap: a flag slot
+// ORs its "|" groups of bits 0 to 31, or holds the signed number of those
+// bits; any other slot holds a 32-bit number.
+const TNumberBound& SlotBound(int kind) { return kind == FLAG_TYPE ? kFlagsBound : kLongBound; }
 bool FitsSlot(const std::string& text, int kind) {
-  if (kind != FLAG_TYPE || (!text.empty() && text[0] == '-')) return FitsValue(text);
-  size_t at = 0;
-  while (true) {
-    if (!FitsDigits(text, at, (int64_t{1} << 31) - 1)) return false;
-    if (at >= text.size() || text[at] != '|') return true;
-    ++at;
-  }
+  if (kind == FLAG_TYPE && !(!text.empty() && text[0] == '-')) return FlagTextFits(text);
+  return SlotBound(kind).Holds(arvel::AtoLExact(text));
+}
+
+// The flags of a flag slot's text, as the writer reads them.
+int32_t SlotFlags(const std::string& text) {
+  return !text.empty() && text[0] == '-' ? arvel::AtoL(text) : Str2Flag(text);
 }
 
 // A copy of the library to edit in a dialog. It starts unchanged, whatever
@@ -138,26 +120,6 @@ void TObjDialog::CmSpellAffectsChange() {
   }
 }
 
-void TObjDialog::RefuseNumber(TWindow& control, const std::string& text) {
-  MessageBox(arvel::StrFormat("The value %s is invalid.\nPlease enter a number between -2147483648 and 2147483647.",
-                              text.c_str()),
-             "Arvel", MB_OK | MB_ICONSTOP);
-  control.SetFocus();
-}
-
-bool TObjDialog::WeightAndCostFit(const std::string& weight, const std::string& cost) {
-  // Past 32 bits they would be stored as other numbers.
-  if (!FitsValue(weight)) {
-    RefuseNumber(*Weight, weight);
-    return false;
-  }
-  if (!FitsValue(cost)) {
-    RefuseNumber(*GoldValue, cost);
-    return false;
-  }
-  return true;
-}
-
 int TObjDialog::SaveValues() {
   for (int i = 0; i < kNumValues; ++i) {
     // The whole text: a value the object holds comes back as it is.
@@ -172,7 +134,7 @@ int TObjDialog::SaveValues() {
     // left as it was loaded stays what it is.
     bool typed = text != WorkObj.value[i];
     if (typed && !FitsSlot(text, kind)) {
-      RefuseNumber(*Value[i], text);
+      arvel::RefuseNumber(*this, *Value[i], text, SlotBound(kind));
       return 0;
     }
     if (word && kind == LIST_TYPE && (nCurrentType == 5 || nCurrentType == 9)) {
@@ -200,6 +162,10 @@ int TObjDialog::SaveValues() {
         char answer[16] = "0";
         TInputDialog input(this, "Add a list item", arvel::StrFormat("Merc translation for %s:", text.c_str()),
                            answer, sizeof answer);
+        // The number goes into a value slot of the file.
+        input.Accepts = [](TWindow& edit, const std::string& typed) {
+          return arvel::LeadingNumberFits(edit, edit, typed, kLongBound);
+        };
         if (input.Execute() != IDOK) {
           Value[i]->SetFocus();
           return 0;
@@ -219,10 +185,10 @@ void TObjDialog::AddFlag(int slot) {
   // The picker would show the bits of a wrapped number as the slot's flags;
   // a value the object holds is taken as it is.
   if (text != WorkObj.value[slot] && !FitsSlot(text, FLAG_TYPE)) {
-    RefuseNumber(*Value[slot], text);
+    arvel::RefuseNumber(*this, *Value[slot], text, SlotBound(FLAG_TYPE));
     return;
   }
-  int32_t flags = Str2Flag(text);
+  int32_t flags = SlotFlags(text);
   TObjTypeLibrary copy = WorkingCopy(*library);
   std::string category = library->GetPromptText(m_strType, slot);
   TFlagDialog picker(this, &copy, category.c_str(), &flags, Mode());

@@ -297,7 +297,8 @@ void TRoomDialog::SaveDoorResets() {
 }
 
 bool TRoomDialog::PrepareRandomReset(TReset& prepared, int& index, int16_t& count) {
-  int32_t n = arvel::AtoL(TRoomDialogData.RandomDoors);
+  // As typed: a count past 32 bits must not wrap into 1 to 5.
+  int64_t n = arvel::AtoLExact(TRoomDialogData.RandomDoors);
   const TReset* current = WorkRoom.RandomDoor;
   if (n == 0) {
     if (current)
@@ -313,7 +314,7 @@ bool TRoomDialog::PrepareRandomReset(TReset& prepared, int& index, int16_t& coun
     MessageBox("Exit randomization needs a count from 1 to 5", "ARVEL", MB_OK | MB_ICONSTOP);
     return false;
   }
-  count = arvel::Narrow16(n);
+  count = static_cast<int16_t>(n);
   if (!current) {
     prepared.command = 'R';
     prepared.arg1 = WorkRoom.vnum;

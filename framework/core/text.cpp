@@ -1,5 +1,6 @@
 #include "framework/core/text.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <charconv>
@@ -8,19 +9,24 @@
 
 namespace arvel {
 
-int32_t AtoL(std::string_view text) {
+namespace {
+
+// Where atol's digits start: after the leading blanks and one sign.
+size_t DigitsStart(std::string_view text, bool& negative) {
   size_t i = 0;
   while (i < text.size() && IsCBlank(static_cast<unsigned char>(text[i]))) ++i;
+  negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  return i;
+}
+
+}  // namespace
+
+int32_t AtoL(std::string_view text) {
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
   uint32_t value = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+  for (size_t i = DigitsStart(text, negative); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
     value = value * 10u + static_cast<uint32_t>(text[i] - '0');
-    ++i;
-  }
   if (negative) value = 0u - value;
   return Wrap32(value);
 }
@@ -28,6 +34,15 @@ int32_t AtoL(std::string_view text) {
 int32_t AtoL(const char* text) { return text ? AtoL(std::string_view(text)) : 0; }
 
 int16_t AtoI16(std::string_view text) { return Narrow16(AtoL(text)); }
+
+int64_t AtoLExact(std::string_view text) {
+  bool negative = false;
+  size_t i = DigitsStart(text, negative);
+  int64_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = value > kExactLimit / 10 ? kExactLimit : std::min<int64_t>(value * 10 + (text[i] - '0'), kExactLimit);
+  return negative ? -value : value;
+}
 
 size_t FormatBounded(char* buffer, size_t length, const char* format, ...) {
   if (!buffer || length == 0) return 0;

@@ -18,6 +18,10 @@ inline int32_t AtoI(std::string_view text) { return AtoL(text); }
 inline int32_t AtoI(const char* text) { return AtoL(text); }
 // The low 16 bits of AtoL, read as a signed number (70000 gives 4464).
 int16_t AtoI16(std::string_view text);
+// The number AtoL reads, without the wrap: it stops growing at
+// +-kExactLimit, far past any field, however many digits follow.
+inline constexpr int64_t kExactLimit = 1000000000000000000;
+int64_t AtoLExact(std::string_view text);
 
 // Low 16 bits of a 32-bit value as a signed number, without undefined behaviour.
 inline int16_t Narrow16(int32_t value) {

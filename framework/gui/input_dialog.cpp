@@ -47,3 +47,11 @@ void TInputDialog::TransferData(TTransferDirection direction) {
   else if (direction == tdGetData)
     Input->GetText(Buffer, BufferSize);
 }
+
+void TInputDialog::CmOk() {
+  if (Accepts && !Accepts(*Input, Input->GetText())) {
+    Input->SetFocus();
+    return;
+  }
+  TDialog::CmOk();
+}

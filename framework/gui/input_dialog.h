@@ -3,6 +3,7 @@
 // written on OK only.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/gui/dialog.h"
@@ -20,8 +21,12 @@ class TInputDialog : public TDialog {
 
   void SetupWindow() override;
   void TransferData(TTransferDirection direction) override;
+  void CmOk() override;
 
   std::string Prompt;
+  // Looks at the text on OK: false keeps the dialog open on its edit (the
+  // check has told the user why).
+  std::function<bool(TWindow& edit, const std::string& text)> Accepts;
 
  private:
   char* Buffer;

@@ -1,7 +1,8 @@
 // Numbers that do not fit their field are load errors that name them,
 // never wrapped: a record's own vnum is 0 (the end of its section) or
-// 1..32767, every other 16-bit field takes -32768..32767. Fields of 32 bits
-// keep their 32-bit reading.
+// 1..32767, every other 16-bit field takes -32768..32767, a 32-bit number
+// -2147483648..2147483647 and a 32-bit flag set or object value the bits 0
+// to 31 (up to 4294967295) or their signed number.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "area/area_app.h"
 #include "area/area_document.h"
 #include "area/records/mobile.h"
+#include "area/records/number_bound.h"
+#include "area/records/object.h"
 #include "tests/area/reader_test_support.h"
 
 namespace {
@@ -123,13 +126,68 @@ TEST_P(NumberRange, SixteenBitFieldsRefuseWhatDoesNotFit) {
   }
 }
 
-TEST_P(NumberRange, ThirtyTwoBitFieldsKeepTheirReading) {
+// The 32-bit fields that are kept: numbers within kLongBound, flag sets and
+// object values within kFlagsBound (bits 0 to 31, or their signed number).
+struct WideField {
+  Field field;
+  TNumberBound bound;
+};
+
+std::vector<WideField> WideFields() {
+  const std::string mob = "#MOBILES\n#1\nn~\ns~\nl~\nd~\n";
+  const std::string obj = "#OBJECTS\n#1\no~\ns~\nd~\n~\n";
+  const std::string room = "#ROOMS\n#1\nr~\n~\n0 0 1\n";
+  return {
+      {{"MOBILES", "Reading mobile ACT_xxx bit flags", mob + "@ 0 0 S\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n#0\n"}, kFlagsBound},
+      {{"MOBILES", "Reading mobile AFF_xxx bit flags", mob + "0 @ 0 S\n1 0 0 1d1+1 1d1+1\n0 0\n8 8 1\n#0\n"}, kFlagsBound},
+      {{"MOBILES", "Reading mobile hit roll", mob + "0 0 0 S\n1 @ 0 1d1+1 1d1+1\n0 0\n8 8 1\n#0\n"}, kLongBound},
+      {{"MOBILES", "Reading mobile armor class", mob + "0 0 0 S\n1 0 @ 1d1+1 1d1+1\n0 0\n8 8 1\n#0\n"}, kLongBound},
+      {{"MOBILES", "Reading mobile hit dice", mob + "0 0 0 S\n1 0 0 @d1+1 1d1+1\n0 0\n8 8 1\n#0\n"}, kLongBound},
+      {{"MOBILES", "Reading mobile hit dice size", mob + "0 0 0 S\n1 0 0 1d@+1 1d1+1\n0 0\n8 8 1\n#0\n"}, kLongBound},
+      {{"MOBILES", "Reading mobile hit point bonus", mob + "0 0 0 S\n1 0 0 1d1+@ 1d1+1\n0 0\n8 8 1\n#0\n"}, kLongBound},
+      {{"MOBILES", "Reading mobile damage dice", mob + "0 0 0 S\n1 0 0 1d1+1 @d1+1\n0 0\n8 8 1\n#0\n"}, kLongBound},
+      {{"MOBILES", "Reading mobile damage dice size", mob + "0 0 0 S\n1 0 0 1d1+1 1d@+1\n0 0\n8 8 1\n#0\n"}, kLongBound},
+      {{"MOBILES", "Reading mobile damage bonus", mob + "0 0 0 S\n1 0 0 1d1+1 1d1+@\n0 0\n8 8 1\n#0\n"}, kLongBound},
+      {{"MOBILES", "Skipping mobile gold amount", mob + "0 0 0 S\n1 0 0 1d1+1 1d1+1\n@ 0\n8 8 1\n#0\n"}, kLongBound},
+      {{"OBJECTS", "Reading object extra flags", obj + "13 @ 0\n0 0 0 0\n1 0 0\n#0\n"}, kFlagsBound},
+      {{"OBJECTS", "Reading object wear position bits", obj + "13 0 @\n0 0 0 0\n1 0 0\n#0\n"}, kFlagsBound},
+      {{"OBJECTS", "Reading object value", obj + "13 0 0\n0 0 @ 0\n1 0 0\n#0\n"}, kFlagsBound},
+      {{"OBJECTS", "Reading object weight", obj + "13 0 0\n0 0 0 0\n@ 0 0\n#0\n"}, kLongBound},
+      {{"OBJECTS", "Ignoring object cost", obj + "13 0 0\n0 0 0 0\n1 @ 0\n#0\n"}, kLongBound},
+      {{"ROOMS", "Reading room flags", "#ROOMS\n#1\nr~\n~\n0 @ 1\nS\n#0\n"}, kFlagsBound},
+      {{"ROOMS", "Reading 'locks' value", room + "D0\n~\n~\n@ -1 1\nS\n#0\n"}, kLongBound},
+  };
+}
+
+TEST_P(NumberRange, ThirtyTwoBitFieldsRefuseWhatDoesNotFit) {
+  for (const WideField& wide : WideFields()) {
+    const Field& field = wide.field;
+    const std::string range = " is outside " + std::to_string(wide.bound.low) + " to " + std::to_string(wide.bound.high);
+    for (int64_t number : {wide.bound.high + 1, wide.bound.low - 1, int64_t{99999999999}})
+      ExpectRefused(field, std::to_string(number), "Number " + std::to_string(number) + range);
+    ExpectRefused(field, "99999999999999999999999", "Number 99999999999999999999999" + range);
+    ExpectRefused(field, "2147483647|" + std::to_string(wide.bound.high),
+                  "Number " + std::to_string(wide.bound.high + 2147483647) + range);
+    // Both ends open.
+    for (int64_t number : {wide.bound.low, wide.bound.high}) {
+      SCOPED_TRACE(std::string(field.op) + " " + std::to_string(number));
+      Read(Filled(field.text, std::to_string(number)));
+    }
+  }
+}
+
+TEST_P(NumberRange, AFlagSetOrValuePastBit30KeepsItsBits) {
   auto doc = Read(std::string(kArea) +
-                  "#MOBILES\n#1\nn~\ns~\nl~\nd~\n4294967297 0 0 S\n1 4294967298 0 1d1+1 1d1+1\n99999 0\n8 8 1\n#0\n#$\n");
+                  "#MOBILES\n#1\nn~\ns~\nl~\nd~\n4294967295 2147483648 0 S\n1 2147483647 -2147483648 1d1+1 1d1+1\n99999 0\n"
+                  "8 8 1\n#0\n#OBJECTS\n#1\no~\ns~\nd~\n~\n13 0 0\n1|2147483648 0 0 0\n1 0 0\n#0\n#$\n");
   ASSERT_EQ(doc->TheMobiles.size(), 1u);
-  EXPECT_EQ(doc->TheMobiles[0]->act, 1);
-  EXPECT_EQ(doc->TheMobiles[0]->hitroll, 2);
+  EXPECT_EQ(doc->TheMobiles[0]->act, -1);
+  EXPECT_EQ(doc->TheMobiles[0]->affected_by, INT32_MIN);
+  EXPECT_EQ(doc->TheMobiles[0]->hitroll, INT32_MAX);
+  EXPECT_EQ(doc->TheMobiles[0]->ac, INT32_MIN);
   EXPECT_EQ(doc->TheMobiles[0]->gold, 99999);
+  ASSERT_EQ(doc->TheObjects.size(), 1u);
+  EXPECT_EQ(doc->TheObjects[0]->value[0], "-2147483647");
 }
 
 }  // namespace

@@ -21,6 +21,20 @@ TEST(AtoL, ReadsLikeTheCRuntime) {
   EXPECT_EQ(AtoL(static_cast<const char*>(nullptr)), 0);
 }
 
+TEST(AtoL, ReadsTheSameNumberExactlyWithoutTheWrap) {
+  struct Case {
+    const char* text;
+    int64_t value;
+  } cases[] = {
+      {"42", 42},           {"  \t\n-17xyz", -17},   {"+9", 9},  {"abc", 0},   {"", 0},  {"- 5", 0},
+      {"0009", 9},          {"2147483648", 2147483648},         {"4294967297", 4294967297},
+      {"-99999999999", -99999999999},
+      // However many digits: past every field, never back into one.
+      {"99999999999999999999999", kExactLimit}, {"-1000000000000000000000000000000", -kExactLimit},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AtoLExact(c.text), c.value) << "'" << c.text << "'";
+}
+
 TEST(AtoL, NarrowsToSixteenBitsWhereAsked) {
   EXPECT_EQ(AtoI16("70000"), 4464);
   EXPECT_EQ(AtoI16("32768"), -32768);

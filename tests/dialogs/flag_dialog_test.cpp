@@ -166,6 +166,37 @@ TEST_F(FlagDialogTest, DefiningAFlagInAMissingCategoryCreatesIt) {
   ASSERT_NE(library.Flags().Find("trap-flags"), nullptr);
 }
 
+TEST_F(FlagDialogTest, AFlagPastBit31IsRefusedWithItsRangeAndNeitherDefinedNorPurged) {
+  library.m_fDirty = 0;
+  int32_t flags = 0;
+  const std::string range = " is invalid.\nPlease enter a number between 0 and 4294967295.";
+  Pick("cont-flags", flags, [&](TDialogUser& user) {
+    // 4294967328 is bit 32 and bit 5: 32 bits would read it as 32.
+    for (const char* typed : {"4294967328", "4294967296", "1|8589934593"}) {
+      SCOPED_TRACE(typed);
+      user.Type(D::kFlag, typed);
+      user.Type(D::kMeaning, "wrapped");
+      services.AnswerBox(IDOK, std::string("The value ") + typed + range, "Arvel");
+      user.Click(D::kDefFlag);
+      EXPECT_EQ(user.FocusId(), D::kFlag);
+      services.AnswerBox(IDOK, std::string("The value ") + typed + range, "Arvel");
+      user.Click(D::kPurgeFlag);
+      EXPECT_EQ(user.FocusId(), D::kFlag);
+    }
+    EXPECT_EQ(user.Lines(D::kFlagList), (std::vector<std::string>{"closeable", "closed", "locked", "pickproof"}));
+    // The highest bit is a flag like any other.
+    user.Type(D::kFlag, "4294967295");
+    services.AnswerBox(IDOK, "Could not add flag.", "Arvel");
+    user.Click(D::kDefFlag);
+    user.Type(D::kFlag, "2147483648");
+    user.Click(D::kDefFlag);
+    EXPECT_EQ(user.Lines(D::kFlagList).size(), 5u);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(services.Pending(), 0u);
+  EXPECT_EQ(Boxes().size(), 7u);
+}
+
 TEST_F(FlagDialogTest, PurgingRemovesTheFlagOfTheTypedValue) {
   library.m_fDirty = 0;
   int32_t flags = 0x6;

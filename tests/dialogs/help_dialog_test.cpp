@@ -105,7 +105,7 @@ TEST_F(HelpDialog, TheLevelIsTheLeadingNumberOfItsText) {
     int16_t level;
   };
   for (const Case& c : {Case{"", 0}, Case{"abc", 0}, Case{"  42", 42}, Case{"-7", -7}, Case{"12x4", 12},
-                        Case{"+3", 3}, Case{"1234567", -10617}, Case{"12345678", -10617}}) {
+                        Case{"+3", 3}, Case{"32767", 32767}, Case{"-32768", -32768}}) {
     SCOPED_TRACE(c.typed);
     Edit(0, [&](TDialogUser& user) {
       user.Type(kLevel, c.typed);

@@ -221,7 +221,9 @@ TEST_F(MobDialog, TheLevelIsBroughtIntoItsRangeOnStoring) {
     int16_t level;
   };
   for (const Case& c : {Case{"75", 75}, Case{"32700", 32700}, Case{"74", 75}, Case{"32701", 32700},
-                        Case{"-5", 75}, Case{"abc", 75}, Case{"70000", 32700}, Case{"200x", 200}}) {
+                        Case{"-5", 75}, Case{"abc", 75}, Case{"70000", 32700}, Case{"200x", 200},
+                        // Past 32 bits too: no wrap into the range first.
+                        Case{"4294967396", 32700}, Case{"-4294967196", 75}}) {
     SCOPED_TRACE(c.typed);
     Edit(0, [&](TDialogUser& user) {
       user.Type(D::kLevel, c.typed);
@@ -232,7 +234,7 @@ TEST_F(MobDialog, TheLevelIsBroughtIntoItsRangeOnStoring) {
 }
 
 TEST_F(MobDialog, ALevelOutsideItsRangeIsReportedWhenTheFocusLeavesIt) {
-  for (const char* level : {"74", "32701", "-5", "abc", "70000"}) {
+  for (const char* level : {"74", "32701", "-5", "abc", "70000", "4294967396"}) {
     SCOPED_TRACE(level);
     boxes().AnswerBox(IDOK, kLevelMessage, "Arvel");
     Edit(0, [&](TDialogUser& user) {

@@ -352,13 +352,35 @@ TEST_F(ObjDialogTest, TheAmountOfAnApplyIsTakenWhenAnotherIsSelected) {
     user.Type(D::kApplyAmount, "-7");
     user.Select(D::kAppliesList, 1);
     EXPECT_EQ(user.Text(D::kApplyAmount), "3");
-    user.Type(D::kApplyAmount, "70000");
+    user.Type(D::kApplyAmount, "-32768");
     user.Select(D::kAppliesList, 2);
     EXPECT_EQ(user.Text(D::kApplyAmount), "1");
     user.Type(D::kApplyAmount, "x");
     user.Click(IDOK);
   });
-  EXPECT_EQ(Applies(Object(kWeapon)), (std::vector<std::pair<int, int>>{{18, -7}, {19, 4464}, {31, 0}}));
+  EXPECT_EQ(Applies(Object(kWeapon)), (std::vector<std::pair<int, int>>{{18, -7}, {19, -32768}, {31, 0}}));
+}
+
+TEST_F(ObjDialogTest, AnAmountPastSixteenBitsKeepsItsApplyShownUntilItFits) {
+  const std::string refused = "The value 70000 is invalid.\nPlease enter a number between -32768 and 32767.";
+  Edit(kWeapon, [&](TDialogUser& user) {
+    user.Type(D::kApplyAmount, "70000");
+    boxes().AnswerBox(IDOK, refused, "Arvel");
+    user.Select(D::kAppliesList, 1);
+    EXPECT_EQ(user.SelIndex(D::kAppliesList), 0) << "the amount stays with its apply";
+    EXPECT_EQ(user.FocusId(), D::kApplyAmount);
+    EXPECT_EQ(user.Text(D::kApplyAmount), "70000");
+    // Adding an apply takes the amount first: refused, no picker opens.
+    boxes().AnswerBox(IDOK, refused, "Arvel");
+    user.Click(D::kAddApply);
+    EXPECT_EQ(user.Lines(D::kAppliesList).size(), 3u);
+    user.Type(D::kApplyAmount, "-5");
+    user.Select(D::kAppliesList, 1);
+    EXPECT_EQ(user.Text(D::kApplyAmount), "3");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(boxes().Pending(), 0u);
+  EXPECT_EQ(Applies(Object(kWeapon)), (std::vector<std::pair<int, int>>{{18, -5}, {19, 3}, {31, 1}}));
 }
 
 TEST_F(ObjDialogTest, DeletingAnApplyDropsTheAmountTypedForIt) {

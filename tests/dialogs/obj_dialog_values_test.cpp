@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "area/library/object_values.h"
 #include "area/records/flag_text.h"
+#include "framework/gui/controls/list_box.h"
 #include "framework/gui/input_dialog.h"
 #include "tests/dialogs/object_editor_test_area.h"
 
@@ -168,7 +170,8 @@ TEST_F(ObjDialogValuesTest, AWordMissingFromAWeaponsOrAnArmoursListIsRefusedWith
 }
 
 TEST_F(ObjDialogValuesTest, OkRefusesANumberPastThirtyTwoBitsInAnySlot) {
-  const std::string range = "\nPlease enter a number between -2147483648 and 2147483647.";
+  const std::string number = "\nPlease enter a number between -2147483648 and 2147483647.";
+  const std::string flags = "\nPlease enter a number between -2147483648 and 4294967295.";
   struct Case {
     int object;
     int slot;
@@ -177,17 +180,18 @@ TEST_F(ObjDialogValuesTest, OkRefusesANumberPastThirtyTwoBitsInAnySlot) {
   };
   // The barrel's first row is a number, its third the list "liquid"; the
   // weapon's second row has no prompt, the rock's type none of the library;
-  // the chest's second row holds flags.
+  // the chest's second row holds flags, one group of bits 0 to 31 each.
   const Case cases[] = {
       {kBarrel, 0, "2147483648", true},   {kBarrel, 0, "-2147483649", true},
       {kBarrel, 2, "99999999999", true},  {kWeapon, 3, "4294967297", true},
       {kWeapon, 1, "99999999999", true},  {kRock, 0, "4294967296", true},
-      {kChest, 1, "99999999999", true},   {kChest, 1, "1|2|2147483648", true},
+      {kChest, 1, "99999999999", true},   {kChest, 1, "1|2|4294967296", true},
       {kChest, 1, "-2147483649", true},   {kChest, 1, "1|99999999999|4", true},
       {kBarrel, 0, "2147483647", false},  {kBarrel, 0, "-2147483648", false},
       {kBarrel, 2, "-2147483648", false}, {kBarrel, 0, "00000000002147483647", false},
       {kWeapon, 1, "-2147483648", false}, {kRock, 0, "2147483647", false},
       {kChest, 1, "1|2|1073741824", false}, {kChest, 1, "-2147483648", false},
+      {kChest, 1, "1|2147483648", false},  {kChest, 1, "4294967295", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -195,7 +199,9 @@ TEST_F(ObjDialogValuesTest, OkRefusesANumberPastThirtyTwoBitsInAnySlot) {
     size_t shown = boxes().CallsOf(TScriptedServices::Kind::MessageBox).size();
     Edit(c.object, [&](TDialogUser& user) {
       user.Type(D::kValue0 + c.slot, c.typed);
-      if (c.refused) boxes().AnswerBox(IDOK, "The value " + c.typed + " is invalid." + range, "Arvel");
+      if (c.refused)
+        boxes().AnswerBox(IDOK, "The value " + c.typed + " is invalid." + (c.object == kChest ? flags : number),
+                          "Arvel");
       user.Click(IDOK);
       EXPECT_EQ(user.IsOpen(), c.refused);
       if (!c.refused) return;
@@ -264,7 +270,7 @@ TEST_F(ObjDialogValuesTest, FlgRefusesATypedNumberPastThirtyTwoBits) {
   Edit(kChest, [&](TDialogUser& user) {
     user.Type(D::kValue0 + 1, "99999999999");
     boxes().AnswerBox(
-        IDOK, "The value 99999999999 is invalid.\nPlease enter a number between -2147483648 and 2147483647.", "Arvel");
+        IDOK, "The value 99999999999 is invalid.\nPlease enter a number between -2147483648 and 4294967295.", "Arvel");
     user.Click(D::kAddFlag0 + 1);  // no picker opens
     EXPECT_EQ(user.FocusId(), D::kValue0 + 1);
     EXPECT_EQ(user.Text(D::kValue0 + 1), "99999999999");
@@ -472,6 +478,77 @@ TEST_F(ObjDialogValuesTest, FlgOpensThePickerOnTheRowsFlagsAndShowsWhatIsLeftSel
   });
   EXPECT_EQ(Object(kChest).value[1], "1|4");
   EXPECT_FALSE(library().IsDirty()) << "an unchanged copy is not taken over";
+}
+
+TEST_F(ObjDialogValuesTest, AFlagOfBit31PickedIntoASlotIsStoredSavedAndPickedAgain) {
+  Edit(kBarrel, [&](TDialogUser& user) {
+    dialogs.Expect(kFlagPicker, [](TDialogUser& picker) {
+      picker.Type(102, "2147483648");
+      picker.Type(103, "cursed");
+      picker.Click(104);
+      EXPECT_EQ(picker.Lines(101), (std::vector<std::string>{"cursed", "poisoned"}));
+      picker.Select(101, 0);
+      picker.Click(IDOK);
+    });
+    user.Click(D::kAddFlag0 + 3);
+    EXPECT_EQ(user.Text(D::kValue0 + 3), "1|2147483648");
+    user.Click(IDOK);
+    EXPECT_FALSE(user.IsOpen()) << "the slot's text is one 32-bit value";
+  });
+  EXPECT_EQ(Object(kBarrel).value[3], "1|2147483648");
+  EXPECT_TRUE(BoxTexts().empty());
+
+  // The saved file reads the slot as the same bits, which the picker shows.
+  bool opened = false;
+  std::string saved = SavedBytes(*doc);
+  EXPECT_NE(saved.find("100 50 3 1|2147483648\r\n"), std::string::npos);
+  doc = area.Open(saved, &opened, "reopened.are");
+  ASSERT_TRUE(opened);
+  view = std::make_unique<CheckingView>(*doc);
+  Edit(kBarrel, [&](TDialogUser& user) {
+    dialogs.Expect(kFlagPicker, [](TDialogUser& picker) {
+      EXPECT_EQ(picker.Lines(101), (std::vector<std::string>{"cursed", "poisoned"}));
+      EXPECT_EQ(dynamic_cast<TListBox*>(picker.Dialog().ChildWithId(101))->GetSelIndexes(),
+                (std::vector<int>{0, 1}));
+      picker.Click(IDOK);
+    });
+    user.Click(D::kAddFlag0 + 3);
+    EXPECT_EQ(user.Text(D::kValue0 + 3), "1|2147483648");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(ObjectValueNumber(&library(), Object(kBarrel), 3), static_cast<int32_t>(0x80000001));
+}
+
+TEST_F(ObjDialogValuesTest, TheNumberOfANewListWordIsAskedAgainUntilItFitsAValue) {
+  const std::string question =
+      "nectar is not defined in the Arvel database as a valid liquid.  Would you like to add it permanently?";
+  Edit(kBarrel, [&](TDialogUser& user) {
+    user.Type(D::kValue0 + 2, "nectar");
+    boxes().AnswerBox(IDYES, question, "Arvel");
+    dialogs.Expect(TInputDialog::ResourceId, [&](TDialogUser& input) {
+      for (const char* typed : {"99999999999", "2147483648", "-2147483649"}) {
+        input.Type(TInputDialog::ID_INPUT, typed);
+        boxes().AnswerBox(IDOK,
+                          std::string("The value ") + typed +
+                              " is invalid.\nPlease enter a number between -2147483648 and 2147483647.",
+                          "Arvel");
+        input.Click(IDOK);
+        EXPECT_TRUE(input.IsOpen()) << typed;
+        EXPECT_EQ(input.FocusId(), TInputDialog::ID_INPUT);
+        EXPECT_EQ(input.Text(TInputDialog::ID_INPUT), typed);
+      }
+      EXPECT_FALSE(library().ListStr2Number("liquid", "nectar", nullptr)) << "nothing is added before it fits";
+      input.Type(TInputDialog::ID_INPUT, "-2147483648");
+      input.Click(IDOK);
+    });
+    user.Click(IDOK);
+    EXPECT_FALSE(user.IsOpen());
+  });
+  EXPECT_EQ(boxes().Pending(), 0u);
+  EXPECT_EQ(Object(kBarrel).value[2], "nectar");
+  int32_t number = 0;
+  EXPECT_TRUE(library().ListStr2Number("liquid", "nectar", &number));
+  EXPECT_EQ(number, INT32_MIN);
 }
 
 TEST_F(ObjDialogValuesTest, FlagsDefinedInThePickerReachTheApplicationsLibraryOnlyOnOk) {

@@ -584,6 +584,9 @@ TEST_F(RoomExits, TheRandomisationFieldRefusesToDeleteOrPassFive) {
       {0, nullptr, "Sorry, deleting exit randomization is out of order", 0},
       {2, "5", nullptr, 5},
       {2, "-1", "Exit randomization needs a count from 1 to 5", 2},  // no file may hold a negative one
+      // Counts past 32 bits as typed, not wrapped into 1 to 5.
+      {2, "4294967298", "Exit randomization limit is 5 (all exits)", 2},
+      {2, "-4294967295", "Exit randomization needs a count from 1 to 5", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed ? c.typed : "untouched");
