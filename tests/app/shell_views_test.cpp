@@ -1,8 +1,9 @@
 // The program with its areas: the nine document templates, each view in an
 // MDI child with its icon, command enabling by the active view, File Open,
-// Save and the closing question, dropped files, context help on a command
-// that opens a file, the File Format and About commands, and a screenshot of
-// the main window with Midgaard's rooms.
+// Save and the closing question, the child that becomes active when one
+// closes, dropped files, context help on a command that opens a file, the
+// File Format and About commands, and a screenshot of the main window with
+// Midgaard's rooms.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -542,6 +543,105 @@ TEST_F(ShellViewsTest, HelpAboutShowsTheAboutBoxOnTheMainWindow) {
   Choose(CM_HELPABOUT);
   EXPECT_EQ(dialogs.Opened(), std::vector<TResId>{tallowAboutDlg::kResId});
 }
+
+// The ways a child goes: its close box, Esc, Cancel or OK in the control
+// panel, and File Close of its area.
+enum class Closing { CloseBox, PanelEsc, PanelCancel, PanelOk, FileClose };
+
+class ClosingChildTest : public ShellViewsTest, public ::testing::WithParamInterface<Closing> {
+ protected:
+  // Window, the child at `number` (from 1).
+  void ChooseWindowItem(int number) {
+    auto* popup = qobject_cast<QMenu*>(Item(CM_CASCADECHILDREN)->parent());
+    ASSERT_NE(popup, nullptr);
+    emit popup->aboutToShow();
+    QString prefix = "&" + QString::number(number) + " ";
+    for (QAction* action : popup->actions())
+      if (action->text().startsWith(prefix)) {
+        action->trigger();
+        Pump();
+        return;
+      }
+    FAIL() << "no Window item " << number;
+  }
+  // A new child, active, then closed the way of the test.
+  void OpenAndCloseANewChild() {
+    size_t before = Children().size();
+    if (GetParam() == Closing::FileClose)
+      Open(MakeArea("new.are"));
+    else
+      AddList(GetParam() == Closing::CloseBox ? 1 : 8);
+    ASSERT_EQ(Children().size(), before + 1);
+    ASSERT_EQ(Active(), Children().back());
+    auto* panel = dynamic_cast<TPandelDialog*>(Active()->GetClientWindow());
+    switch (GetParam()) {
+      case Closing::CloseBox: Active()->GetSubWindow()->close(); break;
+      case Closing::PanelEsc:
+        QTest::mouseClick(panel->GetDlgItem(TPandelDialog::kName), Qt::LeftButton);
+        QTest::keyClick(Frame().GetHandle()->windowHandle(), Qt::Key_Escape);
+        break;
+      case Closing::PanelCancel: QTest::mouseClick(panel->GetDlgItem(IDCANCEL), Qt::LeftButton); break;
+      case Closing::PanelOk: {
+        QWidget* name = panel->GetDlgItem(TPandelDialog::kName);
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, "Keep of Arvel");
+        QTest::mouseClick(panel->GetDlgItem(IDOK), Qt::LeftButton);
+        break;
+      }
+      case Closing::FileClose: Choose(CM_FILECLOSE); break;
+    }
+    Pump();
+    ASSERT_EQ(Children().size(), before);
+  }
+};
+
+TEST_P(ClosingChildTest, TheChildActiveBeforeAClosedOneBecomesActiveAgainAndTakesTheSave) {
+  TAreaDocument* keep = Open(MakeArea("keep.are"));
+  TAreaDocument* tower = Open(MakeArea("tower.are"));
+  TAreaDocument* plain = Open(MakeArea("plain.are"));
+  ASSERT_TRUE(keep && tower && plain);
+  std::vector<TMDIChild*> rooms = Children();
+  ASSERT_EQ(rooms.size(), 3u);
+  // Activated last: plain, then tower, then keep.
+  ChooseWindowItem(2);
+  ChooseWindowItem(1);
+  ASSERT_EQ(Active(), rooms[0]);
+  for (TAreaDocument* doc : {keep, tower, plain}) doc->SetDirty();
+
+  OpenAndCloseANewChild();
+  EXPECT_EQ(Active(), rooms[0]) << Caption(Active());
+  // Ctrl+S saves keep.are, none of the others.
+  QTest::keyClick(Frame().GetHandle()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(keep->IsDirty());
+  EXPECT_TRUE(tower->IsDirty());
+  EXPECT_TRUE(plain->IsDirty());
+  if (GetParam() == Closing::PanelOk) {
+    EXPECT_NE(ReadFile(dir.File("keep.are")).find("Keep of Arvel~"), std::string::npos);
+  }
+
+  // Closing keep.are's rooms gives the activation back one more step.
+  rooms[0]->GetSubWindow()->close();
+  Pump();
+  ASSERT_EQ(Children(), (std::vector<TMDIChild*>{rooms[1], rooms[2]}));
+  EXPECT_EQ(Active(), rooms[1]) << Caption(Active());
+  // The Window menu still reaches every child.
+  for (int number : {2, 1}) {
+    ChooseWindowItem(number);
+    EXPECT_EQ(Active(), rooms[static_cast<size_t>(number)]);
+  }
+  EXPECT_EQ(services.Pending(), 0u);
+}
+
+std::string ClosingName(const ::testing::TestParamInfo<Closing>& info) {
+  const char* const names[] = {"CloseBox", "PanelEsc", "PanelCancel", "PanelOk", "FileClose"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingChildTest,
+                         ::testing::Values(Closing::CloseBox, Closing::PanelEsc, Closing::PanelCancel,
+                                           Closing::PanelOk, Closing::FileClose),
+                         ClosingName);
 
 std::string ScreenshotDir() {
   std::string path = std::string(ARVEL_BINARY_DIR) + "/screenshots";

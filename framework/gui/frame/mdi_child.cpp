@@ -128,6 +128,13 @@ void TMDIChild::PlaceClient() {
   }
 }
 
+void TMDIChild::WidgetGone() {
+  // Its widget may wait for a later deletion, still in the area's lists,
+  // after this child is gone.
+  if (auto* sub = dynamic_cast<arvel::TMDIChildWidget*>(GetHandle())) sub->Unlink();
+  TFrameWindow::WidgetGone();
+}
+
 void TMDIChild::EvClose() {
   if (CanClose()) ShutDownWindow();
 }
@@ -141,12 +148,19 @@ void TMDIChild::ShutDownWindow() {
   shuttingDown_ = true;
   if (TView* view = arvel::WindowView(ClientWnd))
     if (TApplication* app = GetApplicationObject()) app->EvCloseView(*view);
-  // Another child becomes the active one, as on Windows.
+  // The child that was active before this one becomes active again, as on
+  // Windows: the one under it, not the newest.
   if (TMDIClient* client = GetMDIClient())
     if (QMdiArea* area = client->GetArea(); area && area->currentSubWindow() == GetSubWindow()) {
-      std::vector<TMDIChild*> others = client->GetMDIChildren();
-      others.erase(std::remove(others.begin(), others.end(), this), others.end());
-      if (!others.empty()) client->ActivateChild(*others.back());
+      QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+      for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        auto* sub = dynamic_cast<arvel::TMDIChildWidget*>(*it);
+        TMDIChild* other = sub ? sub->Child() : nullptr;
+        if (other && other != this && !other->IsShuttingDown() && !sub->isHidden()) {
+          client->ActivateChild(*other);
+          break;
+        }
+      }
     }
   Destroy();
   if (arvel::DispatchDepth() == 0) {

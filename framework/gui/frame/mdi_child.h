@@ -25,7 +25,8 @@ class TMDIChild : public TFrameWindow {
   // The close box and Close All: CanClose, then ShutDownWindow.
   void EvClose() override;
   // Destroys the window and deletes the child and its view; under a
-  // handler the deletion waits until the handler is done.
+  // handler the deletion waits until the handler is done. When it was the
+  // active child, the one active before it becomes active.
   void ShutDownWindow();
   bool IsShuttingDown() const { return shuttingDown_; }
   void ChildDestroyed(TWindow* child) override;
@@ -37,6 +38,7 @@ class TMDIChild : public TFrameWindow {
   QWidget* CreateWidget(QWidget* parentWidget) override;
   void SetupWindow() override;
   void PlaceClient() override;
+  void WidgetGone() override;
 
  private:
   bool shuttingDown_ = false;

@@ -26,7 +26,9 @@
 namespace arvel {
 
 TMDIClientWidget::TMDIClientWidget(TMDIClient* client, QWidget* parent) : QMdiArea(parent), client_(client) {
-  setActivationOrder(QMdiArea::CreationOrder);
+  // When the active child goes without choosing its successor, Qt activates
+  // the one active before it, not the next one made.
+  setActivationOrder(QMdiArea::ActivationHistoryOrder);
   // Children that lie partly outside the client area (after it shrank, or
   // moved there) stay within reach: the area scrolls to them.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
