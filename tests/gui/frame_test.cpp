@@ -1,5 +1,6 @@
 // The MDI frame: menus and accelerators, the command chain and command
-// enabling, hints, dropped files, document windows and their closing.
+// enabling, hints, dropped files, document windows and their closing, and
+// the MDI keys among them.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -12,6 +13,8 @@
 #include <QUrl>
 #include <QWindow>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "framework/core/profile.h"
 #include "framework/gui/cp1252.h"
@@ -509,6 +512,46 @@ TEST_F(FrameTest, TheWindowMenuListsTheChildrenAndActivatesTheChosenOne) {
   emit window->aboutToShow();
   EXPECT_EQ(window->actions().size(), 8);
   EXPECT_TRUE(window->actions()[6]->isChecked());
+}
+
+TEST_F(FrameTest, CtrlF6TakesMinimisedChildrenInTurnSkipsHiddenOnesAndNeedsTwoChildren) {
+  for (const char* name : {"a.are", "b.are", "c.are", "d.are"}) Open(name);
+  std::vector<TMDIChild*> children = Children();
+  ASSERT_EQ(children.size(), 4u);
+  TMDIChild *a = children[0], *b = children[1], *c = children[2], *d = children[3];
+  c->GetSubWindow()->hide();
+  b->GetSubWindow()->showMinimized();
+  app->client->ActivateChild(*d);
+  b->GetSubWindow()->lower();
+  Pump();
+  ASSERT_EQ(app->client->GetStackedChildren(), (std::vector<TMDIChild*>{d, a, b}));
+  // A key pressed anywhere in the frame.
+  QWidget* area = app->client->GetHandle();
+  const Qt::KeyboardModifiers next = Qt::ControlModifier, previous = Qt::ControlModifier | Qt::ShiftModifier;
+  const std::pair<Qt::KeyboardModifiers, TMDIChild*> presses[] = {
+      {next, a}, {next, b}, {next, d}, {previous, b}, {previous, a}, {previous, d}};
+  for (const auto& [mods, active] : presses) {
+    Key(area, Qt::Key_F6, mods);
+    Pump();
+    TMDIChild* now = app->client->GetActiveMDIChild();
+    EXPECT_EQ(now, active) << (now ? Caption(now) : "none");
+    EXPECT_TRUE(b->GetSubWindow()->isMinimized());
+    EXPECT_TRUE(c->GetSubWindow()->isHidden());
+  }
+  // With one child, or none, the keys change nothing.
+  for (TMDIChild* child : {a, b, c}) child->GetSubWindow()->close();
+  Pump();
+  ASSERT_EQ(Children(), std::vector<TMDIChild*>{d});
+  for (Qt::KeyboardModifiers mods : {next, previous}) {
+    Key(area, Qt::Key_F6, mods);
+    Pump();
+    EXPECT_EQ(app->client->GetActiveMDIChild(), d);
+    EXPECT_FALSE(d->GetSubWindow()->isHidden());
+  }
+  d->GetSubWindow()->close();
+  Pump();
+  Key(area, Qt::Key_F6, next);
+  EXPECT_TRUE(Children().empty());
 }
 
 namespace {
