@@ -515,31 +515,34 @@ TEST_F(FrameTest, TheWindowMenuListsTheChildrenAndActivatesTheChosenOne) {
 }
 
 TEST_F(FrameTest, CtrlF6TakesMinimisedChildrenInTurnSkipsHiddenOnesAndNeedsTwoChildren) {
-  for (const char* name : {"a.are", "b.are", "c.are", "d.are"}) Open(name);
+  for (const char* name : {"a.are", "b.are", "c.are", "d.are", "e.are"}) Open(name);
   std::vector<TMDIChild*> children = Children();
-  ASSERT_EQ(children.size(), 4u);
-  TMDIChild *a = children[0], *b = children[1], *c = children[2], *d = children[3];
+  ASSERT_EQ(children.size(), 5u);
+  TMDIChild *a = children[0], *b = children[1], *c = children[2], *d = children[3], *e = children[4];
   c->GetSubWindow()->hide();
   b->GetSubWindow()->showMinimized();
-  app->client->ActivateChild(*d);
-  b->GetSubWindow()->lower();
+  app->client->ActivateChild(*e);
+  for (TMDIChild* child : {a, b, d, e}) child->GetSubWindow()->raise();
   Pump();
-  ASSERT_EQ(app->client->GetStackedChildren(), (std::vector<TMDIChild*>{d, a, b}));
-  // A key pressed anywhere in the frame.
+  const std::vector<TMDIChild*> stack{e, d, b, a};
+  ASSERT_EQ(app->client->GetStackedChildren(), stack);
+  // A key pressed anywhere in the frame. Twice round each way: Ctrl+F6
+  // reaches the children from the top down, Ctrl+Shift+F6 from the bottom up.
   QWidget* area = app->client->GetHandle();
   const Qt::KeyboardModifiers next = Qt::ControlModifier, previous = Qt::ControlModifier | Qt::ShiftModifier;
-  const std::pair<Qt::KeyboardModifiers, TMDIChild*> presses[] = {
-      {next, a}, {next, b}, {next, d}, {previous, b}, {previous, a}, {previous, d}};
-  for (const auto& [mods, active] : presses) {
-    Key(area, Qt::Key_F6, mods);
+  const size_t n = stack.size();
+  for (size_t i = 1; i <= 4 * n; ++i) {
+    bool forward = i <= 2 * n;
+    Key(area, Qt::Key_F6, forward ? next : previous);
     Pump();
     TMDIChild* now = app->client->GetActiveMDIChild();
-    EXPECT_EQ(now, active) << (now ? Caption(now) : "none");
+    EXPECT_EQ(now, stack[forward ? i % n : (n - i % n) % n]) << "press " << i << ": " << (now ? Caption(now) : "none");
     EXPECT_TRUE(b->GetSubWindow()->isMinimized());
     EXPECT_TRUE(c->GetSubWindow()->isHidden());
   }
+  EXPECT_EQ(app->client->GetStackedChildren(), stack);
   // With one child, or none, the keys change nothing.
-  for (TMDIChild* child : {a, b, c}) child->GetSubWindow()->close();
+  for (TMDIChild* child : {a, b, c, e}) child->GetSubWindow()->close();
   Pump();
   ASSERT_EQ(Children(), std::vector<TMDIChild*>{d});
   for (Qt::KeyboardModifiers mods : {next, previous}) {

@@ -225,16 +225,17 @@ void TMDIClient::ActivateNextChild(bool previous) {
   std::vector<TMDIChild*> stack = GetStackedChildren();
   auto at = std::find(stack.begin(), stack.end(), active);
   if (at == stack.end() || stack.size() < 2) return;
-  if (previous) {
-    ActivateChild(*stack.back());
-    // Right under it, also when minimised (Qt lowers a minimised child that
-    // loses the activation).
-    active->GetSubWindow()->stackUnder(stack.back()->GetSubWindow());
-    return;
-  }
-  ActivateChild(at + 1 != stack.end() ? **(at + 1) : *stack.front());
-  // Activation raised the next one; the one it leaves goes under all others.
-  active->GetSubWindow()->lower();
+  TMDIChild* next = previous ? stack.back() : at + 1 != stack.end() ? *(at + 1) : stack.front();
+  // The stack after the move: the next child on top, the others as they
+  // were, and for Ctrl+F6 the active one at the bottom.
+  std::vector<TMDIChild*> order{next};
+  for (TMDIChild* child : stack)
+    if (child != next && (previous || child != active)) order.push_back(child);
+  if (!previous) order.push_back(active);
+  ActivateChild(*next);
+  // Qt lowers minimised children as the activation moves; the order is put
+  // back from the bottom up.
+  for (auto it = order.rbegin(); it != order.rend(); ++it) (*it)->GetSubWindow()->raise();
 }
 
 bool TMDIClient::PreProcessMsg(MSG& msg) {
