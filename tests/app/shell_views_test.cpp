@@ -6,6 +6,7 @@
 // commands, and a screenshot of the main window with Midgaard's rooms.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -617,6 +618,29 @@ TEST_F(MdiKeysTest, CtrlF6VisitsEveryChildUnderTheActiveOneInTurnAndCtrlShiftF6G
       EXPECT_EQ(QApplication::focusWidget(), panel->GetDlgItem(TPandelDialog::kName));
     }
   }
+}
+
+TEST_F(MdiKeysTest, CtrlF6GoesOnFromAChildMinimisedWhileItsListHadTheFocus) {
+  // Keys as the window system delivers them, through the main window.
+  ASSERT_NO_FATAL_FAILURE(ActivateMainWindow());
+  QWindow* window = Frame().GetHandle()->windowHandle();
+  TMDIChild* tower = Active();
+  auto* list = qobject_cast<QAbstractItemView*>(tower->GetClientWindow()->GetHandle());
+  ASSERT_NE(list, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(list->model()->index(1, 0)).center());
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  QTest::keyClick(window, Qt::Key_Down);
+  // Its minimise box: the focus leaves the list for the child's frame.
+  tower->GetSubWindow()->showMinimized();
+  Pump();
+  ASSERT_EQ(Active(), tower);
+  ASSERT_EQ(QApplication::focusWidget(), tower->GetSubWindow());
+  for (const char* stack : {"PMRT", "MRTP", "RTPM", "TPMR", "PMRT"}) {
+    QTest::keyClick(window, Qt::Key_F6, Qt::ControlModifier);
+    Pump();
+    EXPECT_EQ(Stack(), stack);
+  }
+  EXPECT_TRUE(tower->GetSubWindow()->isMinimized());
 }
 
 TEST_F(MdiKeysTest, CtrlF6InsideARecordEditorLeavesTheChildrenAsTheyAre) {

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <QWindow>
+#include <QtTest/QTest>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -679,6 +680,27 @@ TEST(TickCountTest, MovesInStepsOfAWindowsTick) {
   now = 4727;
   EXPECT_EQ(GetTickCount(), 4727u);
   arvel::SetTickSource(previous);
+}
+
+TEST_F(FrameTest, AKeyFromTheWindowSystemPassesThePreTranslationAfterTheFocusMovedUpToAParent) {
+  Open("a.are");
+  QWidget* main = app->frame->GetHandle();
+  main->activateWindow();
+  for (int i = 0; i < 100 && !main->isActiveWindow(); ++i) QApplication::processEvents();
+  ASSERT_TRUE(main->isActiveWindow());
+  QWidget* view = ActiveListView()->GetHandle();
+  view->setFocus();
+  QTest::keyClick(main->windowHandle(), Qt::Key_Down);
+  // The child's frame takes the focus (as when it is minimised): each new
+  // key is seen once more.
+  QWidget* child = app->client->GetActiveMDIChild()->GetSubWindow();
+  child->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), child);
+  for (int i = 0; i < 2; ++i) {
+    TheLog().Clear();
+    QTest::keyClick(main->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(TheLog().lines, std::vector<std::string>{"message key 40"});
+  }
 }
 
 TEST_F(FrameTest, ThePreTranslationSeesMouseMovesAndKeysAndMayConsumeThem) {
