@@ -117,7 +117,12 @@ class TInputFilter : public QObject {
   // and the pre-translation take it once, where it starts.
   bool FirstDelivery(QObject* receiver, QEvent* e) {
     auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!widget) return false;
+    if (!widget) {
+      // The window system's key comes to its window first: a new event,
+      // even at the address of the last one (both on the same stack).
+      lastEvent_ = nullptr;
+      return false;
+    }
     bool propagated = false;
     if (e == lastEvent_ && lastReceiver_ && lastReceiver_ != receiver) propagated = widget->isAncestorOf(lastReceiver_);
     if (propagated) return false;

@@ -1,17 +1,21 @@
 // The program with its areas: the nine document templates, each view in an
 // MDI child with its icon, command enabling by the active view, File Open,
-// Save and the closing question, the child that becomes active when one
-// closes, dropped files, context help on a command that opens a file, the
-// File Format and About commands, and a screenshot of the main window with
-// Midgaard's rooms.
+// Save and the closing question, Ctrl+F6 and Ctrl+Shift+F6 among the
+// children, the child that becomes active when one closes, dropped files,
+// context help on a command that opens a file, the File Format and About
+// commands, and a screenshot of the main window with Midgaard's rooms.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/about/tallow_about_dlg.h"
@@ -79,6 +83,24 @@ class ShellViewsTest : public ShellTest {
       user.Click(IDOK);
     });
     Choose(CM_VIEWCREATE);
+  }
+  // A key pressed where the user's keys go: the focused widget, which is
+  // inside the active child.
+  // The main window in front, as it is again when a dialog has gone.
+  void ActivateMainWindow() {
+    QWidget* main = Frame().GetHandle();
+    main->activateWindow();
+    for (int i = 0; i < 100 && !main->isActiveWindow(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(main->isActiveWindow());
+  }
+  void PressInActiveChild(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    ASSERT_NO_FATAL_FAILURE(ActivateMainWindow());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_NE(Active(), nullptr);
+    ASSERT_TRUE(Active()->GetSubWindow()->isAncestorOf(focus)) << focus->metaObject()->className();
+    Key(focus, key, mods);
+    Pump();
   }
   std::vector<int> Enabled(const std::vector<int>& ids) {
     std::vector<int> enabled;
@@ -544,6 +566,104 @@ TEST_F(ShellViewsTest, HelpAboutShowsTheAboutBoxOnTheMainWindow) {
   EXPECT_EQ(dialogs.Opened(), std::vector<TResId>{tallowAboutDlg::kResId});
 }
 
+// Four children, one of each kind of view, by a letter: the keep's rooms
+// (R), map (M) and control panel (P, its Name edit focused), and the
+// tower's rooms (T), made in that order.
+class MdiKeysTest : public ShellViewsTest {
+ protected:
+  void SetUp() override {
+    ShellViewsTest::SetUp();
+    ASSERT_NE(Open(MakeArea("keep.are")), nullptr);
+    AddList(7);
+    AddList(8);
+    panel = dynamic_cast<TPandelDialog*>(Active()->GetClientWindow());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ActivateMainWindow());
+    QTest::mouseClick(panel->GetDlgItem(TPandelDialog::kName), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), panel->GetDlgItem(TPandelDialog::kName));
+    ASSERT_NE(Open(MakeArea("tower.are")), nullptr);
+    std::vector<TMDIChild*> children = Children();
+    ASSERT_EQ(children.size(), 4u);
+    for (size_t i = 0; i < children.size(); ++i) letters[children[i]] = "RMPT"[i];
+  }
+  // The shown children from the top of the stack down.
+  std::string Stack() {
+    std::string stack;
+    for (TMDIChild* child : app->mdiClient->GetStackedChildren()) stack += letters.at(child);
+    return stack;
+  }
+
+  static constexpr Qt::KeyboardModifiers kNext = Qt::ControlModifier;
+  static constexpr Qt::KeyboardModifiers kPrevious = Qt::ControlModifier | Qt::ShiftModifier;
+  TPandelDialog* panel = nullptr;
+  std::map<TMDIChild*, char> letters;
+};
+
+TEST_F(MdiKeysTest, CtrlF6VisitsEveryChildUnderTheActiveOneInTurnAndCtrlShiftF6GoesBack) {
+  ASSERT_EQ(Stack(), "TPMR");
+  // Each press and the stack after it, the active child on top.
+  const std::pair<Qt::KeyboardModifiers, std::string> presses[] = {
+      {kNext, "PMRT"},     {kNext, "MRTP"},     {kNext, "RTPM"},     {kNext, "TPMR"},
+      {kPrevious, "RTPM"}, {kPrevious, "MRTP"}, {kPrevious, "PMRT"}, {kPrevious, "TPMR"},
+      {kNext, "PMRT"},     {kPrevious, "TPMR"}, {Qt::NoModifier, "TPMR"}};
+  for (size_t i = 0; i < std::size(presses); ++i) {
+    const auto& [mods, stack] = presses[i];
+    SCOPED_TRACE("press " + std::to_string(i + 1) + ", before it " + Stack());
+    ASSERT_NO_FATAL_FAILURE(PressInActiveChild(Qt::Key_F6, mods));
+    EXPECT_EQ(Stack(), stack);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(letters.at(Active()), stack[0]);
+    // The focus goes with the activation: in the panel, back to its edit.
+    if (stack[0] == 'P') {
+      EXPECT_EQ(QApplication::focusWidget(), panel->GetDlgItem(TPandelDialog::kName));
+    }
+  }
+}
+
+TEST_F(MdiKeysTest, CtrlF6GoesOnFromAChildMinimisedWhileItsListHadTheFocus) {
+  // Keys as the window system delivers them, through the main window.
+  ASSERT_NO_FATAL_FAILURE(ActivateMainWindow());
+  QWindow* window = Frame().GetHandle()->windowHandle();
+  TMDIChild* tower = Active();
+  auto* list = qobject_cast<QAbstractItemView*>(tower->GetClientWindow()->GetHandle());
+  ASSERT_NE(list, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(list->model()->index(1, 0)).center());
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  QTest::keyClick(window, Qt::Key_Down);
+  // Its minimise box: the focus leaves the list for the child's frame.
+  tower->GetSubWindow()->showMinimized();
+  Pump();
+  ASSERT_EQ(Active(), tower);
+  ASSERT_EQ(QApplication::focusWidget(), tower->GetSubWindow());
+  for (const char* stack : {"PMRT", "MRTP", "RTPM", "TPMR", "PMRT"}) {
+    QTest::keyClick(window, Qt::Key_F6, Qt::ControlModifier);
+    Pump();
+    EXPECT_EQ(Stack(), stack);
+  }
+  EXPECT_TRUE(tower->GetSubWindow()->isMinimized());
+}
+
+TEST_F(MdiKeysTest, CtrlF6InsideARecordEditorLeavesTheChildrenAsTheyAre) {
+  ScriptedDialogs dialogs;
+  dialogs.Expect(23000, [&](TDialogUser& user) {
+    for (Qt::KeyboardModifiers mods : {kNext, kPrevious, kNext}) {
+      user.PressKey(Qt::Key_F6, mods);
+      Pump();
+      EXPECT_EQ(Stack(), "TPMR");
+    }
+    EXPECT_TRUE(user.IsOpen());
+    user.Click(IDCANCEL);
+  });
+  // Enter edits the tower's first room.
+  ASSERT_NO_FATAL_FAILURE(PressInActiveChild(Qt::Key_Return));
+  EXPECT_EQ(dialogs.Opened(), std::vector<TResId>{23000});
+  EXPECT_EQ(Stack(), "TPMR");
+  // Back in the main window the keys work again.
+  ASSERT_NO_FATAL_FAILURE(PressInActiveChild(Qt::Key_F6, kNext));
+  EXPECT_EQ(Stack(), "PMRT");
+  EXPECT_EQ(services.Pending(), 0u);
+}
+
 // The ways a child goes: its close box, Esc, Cancel or OK in the control
 // panel, and File Close of its area.
 enum class Closing { CloseBox, PanelEsc, PanelCancel, PanelOk, FileClose };
@@ -564,8 +684,9 @@ class ClosingChildTest : public ShellViewsTest, public ::testing::WithParamInter
       }
     FAIL() << "no Window item " << number;
   }
-  // A new child, active, then closed the way of the test.
-  void OpenAndCloseANewChild() {
+  // A new child, active, then closed the way of the test; with `goRound`,
+  // Ctrl+F6 first visits every child and comes back to it.
+  void OpenAndCloseANewChild(bool goRound) {
     size_t before = Children().size();
     if (GetParam() == Closing::FileClose)
       Open(MakeArea("new.are"));
@@ -573,6 +694,16 @@ class ClosingChildTest : public ShellViewsTest, public ::testing::WithParamInter
       AddList(GetParam() == Closing::CloseBox ? 1 : 8);
     ASSERT_EQ(Children().size(), before + 1);
     ASSERT_EQ(Active(), Children().back());
+    if (goRound) {
+      TMDIChild* added = Active();
+      std::vector<TMDIChild*> stack = app->mdiClient->GetStackedChildren();
+      for (size_t i = 1; i <= stack.size(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(PressInActiveChild(Qt::Key_F6, Qt::ControlModifier));
+        ASSERT_EQ(Active(), stack[i % stack.size()]);
+      }
+      ASSERT_EQ(Active(), added);
+      ASSERT_EQ(app->mdiClient->GetStackedChildren(), stack);
+    }
     auto* panel = dynamic_cast<TPandelDialog*>(Active()->GetClientWindow());
     switch (GetParam()) {
       case Closing::CloseBox: Active()->GetSubWindow()->close(); break;
@@ -594,9 +725,13 @@ class ClosingChildTest : public ShellViewsTest, public ::testing::WithParamInter
     Pump();
     ASSERT_EQ(Children().size(), before);
   }
+  // Three areas, keep.are's rooms activated last, and a new child closed:
+  // keep.are's rooms is active again and takes Ctrl+S, and closing it
+  // activates the tower's.
+  void CloseANewChildAndCheckTheActivation(bool goRound);
 };
 
-TEST_P(ClosingChildTest, TheChildActiveBeforeAClosedOneBecomesActiveAgainAndTakesTheSave) {
+void ClosingChildTest::CloseANewChildAndCheckTheActivation(bool goRound) {
   TAreaDocument* keep = Open(MakeArea("keep.are"));
   TAreaDocument* tower = Open(MakeArea("tower.are"));
   TAreaDocument* plain = Open(MakeArea("plain.are"));
@@ -609,7 +744,7 @@ TEST_P(ClosingChildTest, TheChildActiveBeforeAClosedOneBecomesActiveAgainAndTake
   ASSERT_EQ(Active(), rooms[0]);
   for (TAreaDocument* doc : {keep, tower, plain}) doc->SetDirty();
 
-  OpenAndCloseANewChild();
+  OpenAndCloseANewChild(goRound);
   EXPECT_EQ(Active(), rooms[0]) << Caption(Active());
   // Ctrl+S saves keep.are, none of the others.
   QTest::keyClick(Frame().GetHandle()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
@@ -631,6 +766,16 @@ TEST_P(ClosingChildTest, TheChildActiveBeforeAClosedOneBecomesActiveAgainAndTake
     EXPECT_EQ(Active(), rooms[static_cast<size_t>(number)]);
   }
   EXPECT_EQ(services.Pending(), 0u);
+}
+
+TEST_P(ClosingChildTest, TheChildActiveBeforeAClosedOneBecomesActiveAgainAndTakesTheSave) {
+  CloseANewChildAndCheckTheActivation(false);
+}
+
+// After a round of Ctrl+F6 the child active before the closed one is the
+// bottom one: the one under it in the stack takes its place.
+TEST_P(ClosingChildTest, AfterCtrlF6WentRoundTheChildUnderAClosedOneBecomesActive) {
+  CloseANewChildAndCheckTheActivation(true);
 }
 
 std::string ClosingName(const ::testing::TestParamInfo<Closing>& info) {

@@ -1,5 +1,6 @@
 // The MDI frame: menus and accelerators, the command chain and command
-// enabling, hints, dropped files, document windows and their closing.
+// enabling, hints, dropped files, document windows and their closing, and
+// the MDI keys among them.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -11,7 +12,10 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <QWindow>
+#include <QtTest/QTest>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "framework/core/profile.h"
 #include "framework/gui/cp1252.h"
@@ -511,6 +515,49 @@ TEST_F(FrameTest, TheWindowMenuListsTheChildrenAndActivatesTheChosenOne) {
   EXPECT_TRUE(window->actions()[6]->isChecked());
 }
 
+TEST_F(FrameTest, CtrlF6TakesMinimisedChildrenInTurnSkipsHiddenOnesAndNeedsTwoChildren) {
+  for (const char* name : {"a.are", "b.are", "c.are", "d.are", "e.are"}) Open(name);
+  std::vector<TMDIChild*> children = Children();
+  ASSERT_EQ(children.size(), 5u);
+  TMDIChild *a = children[0], *b = children[1], *c = children[2], *d = children[3], *e = children[4];
+  c->GetSubWindow()->hide();
+  b->GetSubWindow()->showMinimized();
+  app->client->ActivateChild(*e);
+  for (TMDIChild* child : {a, b, d, e}) child->GetSubWindow()->raise();
+  Pump();
+  const std::vector<TMDIChild*> stack{e, d, b, a};
+  ASSERT_EQ(app->client->GetStackedChildren(), stack);
+  // A key pressed anywhere in the frame. Twice round each way: Ctrl+F6
+  // reaches the children from the top down, Ctrl+Shift+F6 from the bottom up.
+  QWidget* area = app->client->GetHandle();
+  const Qt::KeyboardModifiers next = Qt::ControlModifier, previous = Qt::ControlModifier | Qt::ShiftModifier;
+  const size_t n = stack.size();
+  for (size_t i = 1; i <= 4 * n; ++i) {
+    bool forward = i <= 2 * n;
+    Key(area, Qt::Key_F6, forward ? next : previous);
+    Pump();
+    TMDIChild* now = app->client->GetActiveMDIChild();
+    EXPECT_EQ(now, stack[forward ? i % n : (n - i % n) % n]) << "press " << i << ": " << (now ? Caption(now) : "none");
+    EXPECT_TRUE(b->GetSubWindow()->isMinimized());
+    EXPECT_TRUE(c->GetSubWindow()->isHidden());
+  }
+  EXPECT_EQ(app->client->GetStackedChildren(), stack);
+  // With one child, or none, the keys change nothing.
+  for (TMDIChild* child : {a, b, c, e}) child->GetSubWindow()->close();
+  Pump();
+  ASSERT_EQ(Children(), std::vector<TMDIChild*>{d});
+  for (Qt::KeyboardModifiers mods : {next, previous}) {
+    Key(area, Qt::Key_F6, mods);
+    Pump();
+    EXPECT_EQ(app->client->GetActiveMDIChild(), d);
+    EXPECT_FALSE(d->GetSubWindow()->isHidden());
+  }
+  d->GetSubWindow()->close();
+  Pump();
+  Key(area, Qt::Key_F6, next);
+  EXPECT_TRUE(Children().empty());
+}
+
 namespace {
 
 constexpr TResId kPanel = 9100;
@@ -633,6 +680,27 @@ TEST(TickCountTest, MovesInStepsOfAWindowsTick) {
   now = 4727;
   EXPECT_EQ(GetTickCount(), 4727u);
   arvel::SetTickSource(previous);
+}
+
+TEST_F(FrameTest, AKeyFromTheWindowSystemPassesThePreTranslationAfterTheFocusMovedUpToAParent) {
+  Open("a.are");
+  QWidget* main = app->frame->GetHandle();
+  main->activateWindow();
+  for (int i = 0; i < 100 && !main->isActiveWindow(); ++i) QApplication::processEvents();
+  ASSERT_TRUE(main->isActiveWindow());
+  QWidget* view = ActiveListView()->GetHandle();
+  view->setFocus();
+  QTest::keyClick(main->windowHandle(), Qt::Key_Down);
+  // The child's frame takes the focus (as when it is minimised): each new
+  // key is seen once more.
+  QWidget* child = app->client->GetActiveMDIChild()->GetSubWindow();
+  child->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), child);
+  for (int i = 0; i < 2; ++i) {
+    TheLog().Clear();
+    QTest::keyClick(main->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(TheLog().lines, std::vector<std::string>{"message key 40"});
+  }
 }
 
 TEST_F(FrameTest, ThePreTranslationSeesMouseMovesAndKeysAndMayConsumeThem) {

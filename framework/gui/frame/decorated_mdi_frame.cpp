@@ -30,6 +30,11 @@ TDecoratedMDIFrame::TDecoratedMDIFrame(const std::string& title, TResId menuResI
 
 TMDIClient* TDecoratedMDIFrame::GetMDIClient() const { return dynamic_cast<TMDIClient*>(ClientWnd); }
 
+bool TDecoratedMDIFrame::PreProcessMsg(MSG& msg) {
+  TMDIClient* client = GetMDIClient();
+  return (client && client->IsWindow() && client->PreProcessMsg(msg)) || TDecoratedFrame::PreProcessMsg(msg);
+}
+
 std::vector<TWindow*> TDecoratedMDIFrame::CommandTargets() {
   std::vector<TWindow*> targets;
   TMDIClient* client = GetMDIClient();

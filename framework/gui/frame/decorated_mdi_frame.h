@@ -3,7 +3,8 @@
 // in the active child (and the focused window inside it), the child, the
 // MDI client, the frame, the application and the document manager, in that
 // order. The menu's Window popup (the one holding Cascade) lists the
-// children as it opens, the active one checked.
+// children as it opens, the active one checked. A key press meets the MDI
+// client's keys (Ctrl+F6) before the frame's accelerators.
 #pragma once
 
 #include "framework/gui/frame/decorated_frame.h"
@@ -16,6 +17,7 @@ class TDecoratedMDIFrame : public TDecoratedFrame {
                      bool trackMenuSelection = false, TModule* module = nullptr);
 
   TMDIClient* GetMDIClient() const;
+  bool PreProcessMsg(MSG& msg) override;
   void MenuPopupShowing(QMenu* popup) override;
 
  protected:

@@ -148,19 +148,12 @@ void TMDIChild::ShutDownWindow() {
   shuttingDown_ = true;
   if (TView* view = arvel::WindowView(ClientWnd))
     if (TApplication* app = GetApplicationObject()) app->EvCloseView(*view);
-  // The child that was active before this one becomes active again, as on
-  // Windows: the one under it, not the newest.
+  // The child under this one becomes active, as on Windows: the one active
+  // before it, or the next one Ctrl+F6 would reach; not the newest.
   if (TMDIClient* client = GetMDIClient())
     if (QMdiArea* area = client->GetArea(); area && area->currentSubWindow() == GetSubWindow()) {
-      QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
-      for (auto it = history.rbegin(); it != history.rend(); ++it) {
-        auto* sub = dynamic_cast<arvel::TMDIChildWidget*>(*it);
-        TMDIChild* other = sub ? sub->Child() : nullptr;
-        if (other && other != this && !other->IsShuttingDown() && !sub->isHidden()) {
-          client->ActivateChild(*other);
-          break;
-        }
-      }
+      std::vector<TMDIChild*> stack = client->GetStackedChildren();
+      if (!stack.empty()) client->ActivateChild(*stack.front());
     }
   Destroy();
   if (arvel::DispatchDepth() == 0) {

@@ -1,6 +1,7 @@
 #include "framework/gui/frame/mdi_client.h"
 
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "framework/core/view.h"
+#include "framework/gui/accel_table.h"
 #include "framework/gui/application.h"
 #include "framework/gui/command_enabler.h"
 #include "framework/gui/commands.h"
@@ -201,8 +203,51 @@ TMDIChild* TMDIClient::GetActiveMDIChild() const {
   return nullptr;
 }
 
+std::vector<TMDIChild*> TMDIClient::GetStackedChildren() const {
+  std::vector<TMDIChild*> children;
+  QMdiArea* area = GetArea();
+  if (!area) return children;
+  QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    auto* sub = dynamic_cast<arvel::TMDIChildWidget*>(*it);
+    TMDIChild* child = sub ? sub->Child() : nullptr;
+    if (child && !child->IsShuttingDown() && !sub->isHidden()) children.push_back(child);
+  }
+  return children;
+}
+
 void TMDIClient::ActivateChild(TMDIChild& child) {
   if (QMdiArea* area = GetArea(); area && child.GetSubWindow()) area->setActiveSubWindow(child.GetSubWindow());
+}
+
+void TMDIClient::ActivateNextChild(bool previous) {
+  TMDIChild* active = GetActiveMDIChild();
+  std::vector<TMDIChild*> stack = GetStackedChildren();
+  auto at = std::find(stack.begin(), stack.end(), active);
+  if (at == stack.end() || stack.size() < 2) return;
+  TMDIChild* next = previous ? stack.back() : at + 1 != stack.end() ? *(at + 1) : stack.front();
+  // The stack after the move: the next child on top, the others as they
+  // were, and for Ctrl+F6 the active one at the bottom.
+  std::vector<TMDIChild*> order{next};
+  for (TMDIChild* child : stack)
+    if (child != next && (previous || child != active)) order.push_back(child);
+  if (!previous) order.push_back(active);
+  ActivateChild(*next);
+  // Qt lowers minimised children as the activation moves; the order is put
+  // back from the bottom up.
+  for (auto it = order.rbegin(); it != order.rend(); ++it) (*it)->GetSubWindow()->raise();
+}
+
+bool TMDIClient::PreProcessMsg(MSG& msg) {
+  if (msg.message != WM_KEYDOWN || msg.wParam != VK_F6 || !msg.event) return false;
+  auto* widget = qobject_cast<QWidget*>(msg.receiver);
+  if (!widget || !GetHandle() || widget->window() != GetHandle()->window()) return false;
+  Qt::KeyboardModifiers mods =
+      static_cast<QKeyEvent*>(msg.event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (mods != Qt::ControlModifier && mods != (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  if (!GetActiveMDIChild()) return false;
+  ActivateNextChild(mods.testFlag(Qt::ShiftModifier));
+  return true;
 }
 
 bool TMDIClient::CanClose() {

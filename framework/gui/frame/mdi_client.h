@@ -9,12 +9,19 @@
 // Closing several children (Close All, shut-down) asks each changed document
 // its save question once, before any of its views closes; a Cancel closes
 // nothing.
+//
+// The MDI keys, translated before the frame's accelerators: Ctrl+F6
+// activates the child under the active one and sends that one to the bottom
+// of the stack, so that pressing it again and again visits every child in
+// turn; Ctrl+Shift+F6 brings the bottom child to the top. Minimised children
+// take their turn (and stay minimised); hidden ones do not.
 #pragma once
 
 #include <vector>
 
 #include "framework/gui/drawing/color.h"
 #include "framework/gui/drop_info.h"
+#include "framework/gui/win_msg.h"
 #include "framework/gui/window.h"
 
 class QMdiArea;
@@ -32,7 +39,15 @@ class TMDIClient : public TWindow {
   TMDIChild* GetActiveMDIChild() const;
   // The children in the order they were made.
   std::vector<TMDIChild*> GetMDIChildren() const;
+  // The children that are shown (minimised ones too), the top one first.
+  std::vector<TMDIChild*> GetStackedChildren() const;
   void ActivateChild(TMDIChild& child);
+  // Ctrl+F6 (next: the child under the active one, which goes to the
+  // bottom) or Ctrl+Shift+F6 (previous: the bottom child).
+  void ActivateNextChild(bool previous = false);
+  // The MDI keys of a key press in the client's window; true when it was one
+  // and a child is active.
+  virtual bool PreProcessMsg(MSG& msg);
 
   // Whether every child may close (each changed document asked once).
   bool CanClose() override;
