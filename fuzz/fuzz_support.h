@@ -1,7 +1,8 @@
 // What the fuzz targets share: boxes answered without a screen, an empty
-// temporary folder as the current directory and the configuration folder
-// (nothing real is read besides the input, and nothing is written), and a
-// document whose file and MOBprogram files are held in memory.
+// temporary folder as the configuration folder, and a document whose file
+// and MOBprogram files are held in memory, so that the input reads and
+// writes no file. The current folder stays the one the fuzzer started in:
+// its corpus folders, inputs and artifacts are named relative to it.
 #pragma once
 
 #include <stdlib.h>
@@ -68,12 +69,12 @@ inline std::string ProgramBytes(const std::string& input) {
   return nul == std::string::npos ? input : input.substr(nul + 1);
 }
 
-// Sets up the process: the temporary folder, the services, and an
+// Sets up the process: the configuration folder, the services, and an
 // application in the Merc 2.x mode; `other` gets the library of the other
 // mode.
 inline TAreaApp* Start(TFuzzServices& services, std::unique_ptr<TLibrary>& other) {
   static char folder[] = "/tmp/arvel-fuzz-XXXXXX";
-  if (!::mkdtemp(folder) || ::chdir(folder) != 0) {
+  if (!::mkdtemp(folder)) {
     std::perror("arvel fuzz: temporary folder");
     std::abort();
   }

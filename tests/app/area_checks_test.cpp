@@ -1,8 +1,10 @@
-// The random sessions' check of what discarding a new room may change.
+// The random sessions' checks: what discarding a new room may change, and
+// which vnums references may still name after a renumbering.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "tests/area/item_test_support.h"
 #include "tests/session/area_checks.h"
 
 namespace arvel::test {
@@ -54,6 +56,50 @@ TEST(RemovedOnlyResetsOfRoom, RefusesWhatIsNoResetOfTheRoomOrNoWholeSection) {
       {"a line is new", Area(kOfNewRoom), Area(std::string(kOfNewRoom) + kOfOldRoom)},
   };
   for (const auto& c : refused) EXPECT_NE(session::RemovedOnlyResetsOfRoom(c.before, c.after, 3002), "") << c.what;
+}
+
+// The known vnums as a session keeps them through a delete and a renumbering.
+TEST(ReferenceCheck, AfterARenumberingReportsOldVnumsOfRenumberedRecordsButNotOfDeletedOnes) {
+  ReaderFixture area(TAreaApp::MercMode);
+  bool opened = false;
+  std::unique_ptr<TAreaDocument> doc = area.Open(kItemArea, &opened);
+  ASSERT_TRUE(opened);
+  session::KnownVnums known;
+  known.AddNamedBy(*doc);
+  ASSERT_TRUE(doc->DeleteItem(RecordKind::Objects, 3));  // the shield, #3013, still worn by the guard
+  known.AddRecordsOf(*doc);
+  session::KnownVnums kept = known.KeptByRenumbering(*doc);
+  ASSERT_TRUE(doc->Renumber(100));
+  known = kept;
+  known.AddRecordsOf(*doc);
+  ASSERT_EQ(doc->TheResets[kGuardShield]->arg1, 3013);
+  // Left as they were: the deleted shield, the mobile of another area, and
+  // the exit to another area with its key (#3011, now #101).
+  EXPECT_EQ(session::CheckDocument(*doc, known), "");
+
+  TRoom& hall = *doc->TheRooms[0];
+  const struct {
+    const char* what;
+    int16_t* field;
+    int16_t oldVnum;
+  } leftOver[] = {
+      {"a mobile reset's mobile", &doc->TheResets[kGuardM]->arg1, 3000},
+      {"a mobile reset's room", &doc->TheResets[kGuardM]->arg3, 3001},
+      {"a carried object, the key an exit to another area keeps", &doc->TheResets[kGuardKey]->arg1, 3011},
+      {"an object reset's room", &doc->TheResets[kChestO]->arg3, 3002},
+      {"a container", &doc->TheResets[kSwordInChestP]->arg3, 3012},
+      {"a door reset's room", &doc->TheResets[kDoorD]->arg1, 3001},
+      {"a shop's keeper", &doc->TheShops[0]->keeper, 3001},
+      {"the key of an exit within the area", &hall.exit[0].key, 3010},
+  };
+  for (const auto& c : leftOver) {
+    int16_t renumbered = *c.field;
+    *c.field = c.oldVnum;
+    std::string problems = session::CheckDocument(*doc, known);
+    EXPECT_NE(problems.find("#" + std::to_string(c.oldVnum) + ", which is no record"), std::string::npos)
+        << c.what << ": " << problems;
+    *c.field = renumbered;
+  }
 }
 
 }  // namespace

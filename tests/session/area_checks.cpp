@@ -28,49 +28,51 @@ constexpr int kWrittenValues = 4;
 bool IsEquipment(char command) { return command == 'E' || command == 'G' || command == 'C' || command == 'F'; }
 
 // Calls `use` with the kind ('R' room, 'O' object, 'M' mobile) and vnum of
-// every reference in the area.
+// every reference in the area, whether an exit holds it, and its holder.
 template <class Use>
 void ForEachReference(const TAreaDocument& doc, Use use) {
   for (const TRoom* room : doc.TheRooms)
     for (int d = 0; d < TRoom::nDirections; ++d) {
       if (!room->is_exit[d]) continue;
       // -1 is the "none" of destinations, keys and keepers.
-      if (room->exit[d].vnum != -1) use('R', room->exit[d].vnum, "an exit of room #" + std::to_string(room->vnum));
+      if (room->exit[d].vnum != -1)
+        use('R', room->exit[d].vnum, true, "an exit of room #" + std::to_string(room->vnum));
       if (room->exit[d].key != -1 && room->exit[d].key != 0)
-        use('O', room->exit[d].key, "the key of an exit of room #" + std::to_string(room->vnum));
+        use('O', room->exit[d].key, true, "the key of an exit of room #" + std::to_string(room->vnum));
     }
   for (const TReset* line : doc.TheResets) {
     std::string what = std::string("a '") + line->command + "' reset";
     switch (line->command) {
       case 'M':
-        use('M', line->arg1, what);
-        use('R', line->arg3, what);
+        use('M', line->arg1, false, what);
+        use('R', line->arg3, false, what);
         break;
       case 'O':
-        use('O', line->arg1, what);
-        use('R', line->arg3, what);
+        use('O', line->arg1, false, what);
+        use('R', line->arg3, false, what);
         break;
       case 'P':
-        use('O', line->arg1, what);
-        use('O', line->arg3, what);
+        use('O', line->arg1, false, what);
+        use('O', line->arg3, false, what);
         break;
       case 'G':
       case 'E':
-        use('O', line->arg1, what);
+        use('O', line->arg1, false, what);
         break;
       case 'D':
       case 'R':
-        use('R', line->arg1, what);
+        use('R', line->arg1, false, what);
         break;
       default:
         break;
     }
   }
   for (const TShopData* shop : doc.TheShops)
-    if (shop->keeper != -1) use('M', shop->keeper, std::string("a shop's keeper"));
+    if (shop->keeper != -1) use('M', shop->keeper, false, std::string("a shop's keeper"));
 }
 
-std::set<int>& SetOf(KnownVnums& known, char kind) {
+template <class Known>
+auto& SetOf(Known& known, char kind) {
   return kind == 'R' ? known.rooms : kind == 'O' ? known.objects : known.mobiles;
 }
 
@@ -125,13 +127,40 @@ void KnownVnums::AddRecordsOf(const TAreaDocument& doc) {
 
 void KnownVnums::AddNamedBy(const TAreaDocument& doc) {
   AddRecordsOf(doc);
-  ForEachReference(doc, [this](char kind, int vnum, const std::string&) { SetOf(*this, kind).insert(vnum); });
+  ForEachReference(doc, [this](char kind, int vnum, bool, const std::string&) { SetOf(*this, kind).insert(vnum); });
 }
 
 void KnownVnums::AddTyped(int number) {
   rooms.insert(number);
   objects.insert(number);
   mobiles.insert(number);
+}
+
+KnownVnums KnownVnums::KeptByRenumbering(const TAreaDocument& doc) const {
+  KnownVnums renumbered;
+  renumbered.AddRecordsOf(doc);
+  auto keep = [](const std::set<int>& known, const std::set<int>& records, std::set<int>& kept) {
+    for (int vnum : known)
+      if (!records.count(vnum)) kept.insert(vnum);
+  };
+  KnownVnums kept;
+  keep(rooms, renumbered.rooms, kept.rooms);
+  keep(objects, renumbered.objects, kept.objects);
+  keep(mobiles, renumbered.mobiles, kept.mobiles);
+  keep(exitRooms, renumbered.rooms, kept.exitRooms);
+  keep(exitKeys, renumbered.objects, kept.exitKeys);
+  // An exit the renumbering skips keeps its numbers, a renumbered record's
+  // old vnum too.
+  for (const TRoom* room : doc.TheRooms)
+    for (int d = 0; d < TRoom::nDirections; ++d) {
+      const TExit& exit = room->exit[d];
+      bool rewritten = room->is_exit[d] && exit.to_room &&
+                       std::find(doc.TheRooms.begin(), doc.TheRooms.end(), exit.to_room) != doc.TheRooms.end();
+      if (rewritten) continue;
+      kept.exitRooms.insert(exit.vnum);
+      kept.exitKeys.insert(exit.key);
+    }
+  return kept;
 }
 
 std::string CheckDocument(TAreaDocument& doc, const KnownVnums& known) {
@@ -287,12 +316,11 @@ std::string CheckDocument(TAreaDocument& doc, const KnownVnums& known) {
   // References name records of the area or vnums already known.
   KnownVnums inArea;
   inArea.AddRecordsOf(doc);
-  ForEachReference(doc, [&](char kind, int vnum, const std::string& what) {
-    const std::set<int>& here = kind == 'R' ? inArea.rooms : kind == 'O' ? inArea.objects : inArea.mobiles;
-    const std::set<int>& before = kind == 'R' ? known.rooms : kind == 'O' ? known.objects : known.mobiles;
-    if (here.count(vnum) || before.count(vnum)) return;
+  ForEachReference(doc, [&](char kind, int vnum, bool byExit, const std::string& what) {
+    if (SetOf(inArea, kind).count(vnum) || SetOf(known, kind).count(vnum)) return;
+    if (byExit && (kind == 'R' ? known.exitRooms : known.exitKeys).count(vnum)) return;
     problems << what << " names " << (kind == 'R' ? "room" : kind == 'O' ? "object" : "mobile") << " #" << vnum
-             << ", which neither the area nor its file ever had";
+             << ", which is no record of the area nor a vnum it may still name";
     problems.End();
   });
   return problems.Text();

@@ -12,15 +12,27 @@ namespace arvel::session {
 
 // Vnums a reference may name although no record of the area has them: those
 // the file named when it was opened (its records and its references), those
-// of records the area held at any time since (deleted or renumbered ones),
-// and numbers the user typed.
+// of records the area held at any time since (deleted ones, say), and
+// numbers the user typed; but not the old vnums of renumbered records (see
+// KeptByRenumbering).
 struct KnownVnums {
   std::set<int> rooms, objects, mobiles;
+  // Destinations and keys only exits may name: those of the exits a
+  // renumbering left whole.
+  std::set<int> exitRooms, exitKeys;
   // Adds the vnums of every record of the area and of every reference in it.
   void AddNamedBy(const TAreaDocument& doc);
   // Adds the vnums of every record of the area.
   void AddRecordsOf(const TAreaDocument& doc);
   void AddTyped(int number);
+  // Taken just before `doc` is renumbered: what a reference may still name
+  // once it is, besides the records' new vnums (AddRecordsOf afterwards).
+  // These are the known vnums that name no record of the area, which a
+  // renumbering leaves as they are, and, for exits only, the numbers of the
+  // exits it leaves whole (not in use, or to no room of the area:
+  // destination and key). Any other reference to a renumbered record's old
+  // vnum is then reported.
+  KnownVnums KeptByRenumbering(const TAreaDocument& doc) const;
 };
 
 // The lists agree with the vnum look-ups; every link to a reset line points

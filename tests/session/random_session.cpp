@@ -212,6 +212,7 @@ class Session {
   std::map<std::string, TAreaApp::currMode> writtenIn_;  // the format each file was saved in last
   TAreaDocument* doc_ = nullptr;  // the area the step works on
   KnownVnums known_;
+  int renumberings_ = 0;  // the revert notices a renumbering sends
   std::vector<DialogLevel*> levels_;
   bool reading_ = false;         // reading a save back: questions answered No
   std::string loadError_;        // a load report seen while reading
@@ -639,11 +640,20 @@ void Session::PanelAction() {
       user.Type(TPandelDialog::kName, name);
       break;
     }
-    case 1:
+    case 1: {
       Note("panel: Renumber");
       Count("panel Renumber");
+      // Only what a renumbering keeps may still name the records' old vnums.
+      KnownVnums kept = known_.KeptByRenumbering(*doc_);
+      int renumberings = renumberings_;
       user.Click(TPandelDialog::kRenumber);
+      if (renumberings_ != renumberings) {
+        Count("renumberings");
+        known_ = kept;
+        known_.AddRecordsOf(*doc_);
+      }
       break;
+    }
     case 2:
       Note("panel: weaker");
       user.Click(TPandelDialog::kWeaker);
@@ -1050,6 +1060,7 @@ void Session::Watch(TAreaDocument& doc) {
 }
 
 void Session::OnNotice(TAreaDocument& doc, int event, const TNotice* item) {
+  if (event == vnRevert) ++renumberings_;
   const auto* notice = dynamic_cast<const ChangeNotice*>(item);
   for (ShadowList& shadow : shadows_) {
     if (shadow.doc != &doc) continue;
