@@ -226,7 +226,6 @@ class Session {
 };
 
 Session::Session(const SessionOptions& options) : options_(options), rng_(options.seed) {
-  here_ = std::make_unique<test::ScopedCurrentDir>(dir_.path());
   for (size_t i = 0; i < options_.areas.size(); ++i) {
     std::string name = std::filesystem::path(options_.areas[i]).filename().string();
     std::string copy = dir_.File(name);
@@ -236,6 +235,9 @@ Session::Session(const SessionOptions& options) : options_(options), rng_(option
                                  std::filesystem::perm_options::add);
     files_.push_back(copy);
   }
+  // Only once the areas are copied: they may be named relative to the
+  // folder the session was started in.
+  here_ = std::make_unique<test::ScopedCurrentDir>(dir_.path());
   services_.Responder = [this](const TScriptedServices::Call& call) { return Respond(call); };
   services_.OnUnexpected = [this](const std::string& what) { Fail("unexpected prompt: " + what); };
   dialogs_.AnyDialog = [this](TDialogUser& user) { RunDialog(user); };
