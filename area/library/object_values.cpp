@@ -13,11 +13,6 @@ int32_t ObjectValueNumber(const TLibrary* library, const TObject& object, int sl
   if (!library) return arvel::AtoL(text);
   int32_t number = 0;
   if (library->ListStr2Number(library->GetPromptText(object.strType, slot), text.c_str(), &number)) return number;
-  if (library->GetTypeInfo(object.strType, slot) == FLAG_TYPE) {
-    // Reading gives a negative value (bit 31 set) as a signed number, which
-    // is no flag text.
-    if (!text.empty() && text[0] == '-') return arvel::AtoL(text);
-    return Str2Flag(std::string_view(text));
-  }
+  if (library->GetTypeInfo(object.strType, slot) == FLAG_TYPE) return FlagSlotValue(text);
   return arvel::AtoL(text);
 }

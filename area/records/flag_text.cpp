@@ -21,6 +21,10 @@ int32_t Str2Flag(std::string_view text) {
   return static_cast<int32_t>(result);
 }
 
+int32_t FlagSlotValue(std::string_view text) {
+  return !text.empty() && text[0] == '-' ? arvel::AtoL(text) : Str2Flag(text);
+}
+
 bool FlagTextFits(std::string_view text) {
   size_t at = 0;
   while (at < text.size()) {

@@ -17,6 +17,9 @@ inline constexpr size_t kFlagTextSize = 199;
 // gives 0). Digits wrap in 32 bits. Null gives 0.
 int32_t Str2Flag(const char* text);
 int32_t Str2Flag(std::string_view text);
+// The flags of a flag slot's text: Str2Flag, but a negative number (as
+// reading gives a value with bit 31) is the number itself.
+int32_t FlagSlotValue(std::string_view text);
 // Whether Str2Flag reads the text without a wrap: no group past bit 31
 // (4294967295), so the text is one 32-bit value.
 bool FlagTextFits(std::string_view text);

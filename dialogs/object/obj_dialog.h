@@ -120,7 +120,8 @@ class TObjDialog : public TRecordEditor {
   bool SaveTransfer() override;
   void ShowRecord(const TMercObj& record) override;
   // The typed weight, gold value, amount of the apply shown and type number
-  // fit their fields (else the first that does not is refused).
+  // fit their fields (else the first that does not is refused); the amount
+  // goes into its apply.
   bool NumbersFit();
   // The amount in "By:" into the apply it shows; false, with nothing
   // changed, when the amount is refused.

@@ -7,9 +7,9 @@
 #include "area/library/obj_type_library.h"
 #include "area/records/flag_text.h"
 #include "area/records/number_bound.h"
+#include "dialogs/number_field.h"
 #include "dialogs/object/cust_object_dialog.h"
 #include "dialogs/object/flag_dialog.h"
-#include "dialogs/number_field.h"
 #include "dialogs/object/obj_dialog.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
@@ -53,13 +53,9 @@ int32_t ValueOf(const item_spaff (&table)[N], int row, int32_t none) {
 // bits; any other slot holds a 32-bit number.
 const TNumberBound& SlotBound(int kind) { return kind == FLAG_TYPE ? kFlagsBound : kLongBound; }
 bool FitsSlot(const std::string& text, int kind) {
-  if (kind == FLAG_TYPE && !(!text.empty() && text[0] == '-')) return FlagTextFits(text);
+  bool negative = !text.empty() && text[0] == '-';
+  if (kind == FLAG_TYPE && !negative) return FlagTextFits(text);
   return SlotBound(kind).Holds(arvel::AtoLExact(text));
-}
-
-// The flags of a flag slot's text, as the writer reads them.
-int32_t SlotFlags(const std::string& text) {
-  return !text.empty() && text[0] == '-' ? arvel::AtoL(text) : Str2Flag(text);
 }
 
 // A copy of the library to edit in a dialog. It starts unchanged, whatever
@@ -188,7 +184,7 @@ void TObjDialog::AddFlag(int slot) {
     arvel::RefuseNumber(*this, *Value[slot], text, SlotBound(FLAG_TYPE));
     return;
   }
-  int32_t flags = SlotFlags(text);
+  int32_t flags = FlagSlotValue(text);
   TObjTypeLibrary copy = WorkingCopy(*library);
   std::string category = library->GetPromptText(m_strType, slot);
   TFlagDialog picker(this, &copy, category.c_str(), &flags, Mode());
