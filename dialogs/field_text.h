@@ -37,11 +37,6 @@ template <size_t N>
 void NumberToField(char (&field)[N], int32_t value) {
   ToField(field, N, std::to_string(value));
 }
-// The leading decimal number of the field's text (0 without one).
-template <size_t N>
-int32_t NumberFromField(const char (&field)[N]) {
-  return AtoL(FieldText(field, N));
-}
 
 // The text without its leading tabs and spaces.
 std::string SkipLeadingBlanks(std::string_view text);

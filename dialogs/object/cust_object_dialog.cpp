@@ -3,6 +3,8 @@
 #include "area/library/library.h"
 #include "area/library/type_data.h"
 #include "dialogs/editor_app.h"
+#include "dialogs/field_text.h"
+#include "dialogs/number_field.h"
 #include "framework/core/services.h"
 #include "framework/core/text.h"
 #include "framework/gui/controls/button.h"
@@ -37,13 +39,10 @@ TCustObjectDialog::TCustObjectDialog(TWindow* parent, std::string& type, TLibrar
     x.Word[i] = kind == WORD_TYPE;
     x.List[i] = kind == LIST_TYPE;
   }
-  const TTypeData* entry = m_Library->GetTypeEntry(m_strType);
-  hadType_ = entry != nullptr;
-  if (entry)
-    arvel::FormatBounded(x.MercType, sizeof x.MercType, "%d", entry->nMercType);
+  if (const TTypeData* entry = m_Library->GetTypeEntry(m_strType))
+    arvel::NumberToField(x.MercType, entry->nMercType);
   else
-    x.MercType[0] = '\0';
-  shownMercType_ = x.MercType;
+    arvel::ToField(x.MercType, "");
 
   using D = TCustObjectDialog;
   using Handler = void (D::*)();
@@ -93,11 +92,12 @@ void TCustObjectDialog::UpdateDictionary(int i) {
 void TCustObjectDialog::CmOk() {
   TransferData(tdGetData);
   if (TTypeData* entry = m_Library->GetTypeEntry(m_strType)) {
-    // A number too long for the edit shows cut; while that text stands, the
-    // type keeps its number.
-    bool untouched = hadType_ && shownMercType_ == TCustObjectDialogData.MercType;
-    int16_t number = arvel::Narrow16(arvel::AtoL(TCustObjectDialogData.MercType));
-    if (!untouched && number != entry->nMercType) {
+    // A stored number may be longer than the edit's typing limit, so a
+    // typed one can still pass what the number holds.
+    std::string typed = arvel::FieldText(TCustObjectDialogData.MercType);
+    if (!arvel::LeadingNumberFits(*this, *m_MercType, typed, kShortBound)) return;
+    auto number = static_cast<int16_t>(arvel::AtoLExact(typed));
+    if (number != entry->nMercType) {
       // Area files carry the number only: a number two types share would
       // read back as the other type.
       const std::string& owner = m_Library->GetStringFromType(number);

@@ -78,10 +78,4 @@ class TCustObjectDialog : public TDialog {
   TStatic* m_ObjIcon;
   TEdit* m_MercType;
   TLibrary* m_Library;
-
- private:
-  // The numeric type as the dialog showed it, and whether the type existed
-  // then: a number the edit cannot show whole is kept while that text stands.
-  std::string shownMercType_;
-  bool hadType_ = false;
 };

@@ -5,6 +5,7 @@
 #include "area/records/mobile.h"
 #include "dialogs/editor_app.h"
 #include "dialogs/field_text.h"
+#include "dialogs/number_field.h"
 #include "framework/core/text.h"
 #include "framework/gui/controls/combo_box.h"
 #include "framework/gui/controls/edit.h"
@@ -84,12 +85,22 @@ void TShopDialog::CmKeeperChanged() {
 
 bool TShopDialog::SaveTransfer() {
   const TShopDialogXfer& x = TShopDialogData;
+  // A stored number may be longer than its edit's typing limit, so a typed
+  // one can still pass what its field holds.
+  struct NumberEdit {
+    TEdit* edit;
+    std::string text;
+    int16_t& field;
+  };
+  const NumberEdit numbers[] = {{ProfitBuy, arvel::FieldText(x.ProfitBuy), WorkShop.profit_buy},
+                                {ProfitSell, arvel::FieldText(x.ProfitSell), WorkShop.profit_sell},
+                                {OpenHour, arvel::FieldText(x.OpenHour), WorkShop.open_hour},
+                                {CloseHour, arvel::FieldText(x.CloseHour), WorkShop.close_hour}};
+  for (const NumberEdit& n : numbers)
+    if (!arvel::LeadingNumberFits(*this, *n.edit, n.text, kShortBound)) return false;
+  for (const NumberEdit& n : numbers) n.field = static_cast<int16_t>(arvel::AtoLExact(n.text));
   if (int sel = x.Keeper.GetSelIndex(); sel >= 0 && static_cast<size_t>(sel) < x.Keeper.ItemDatas.size())
     WorkShop.keeper = ItemDataVnum(x.Keeper.ItemDatas[sel]);
-  WorkShop.profit_buy = arvel::Narrow16(arvel::NumberFromField(x.ProfitBuy));
-  WorkShop.profit_sell = arvel::Narrow16(arvel::NumberFromField(x.ProfitSell));
-  WorkShop.open_hour = arvel::Narrow16(arvel::NumberFromField(x.OpenHour));
-  WorkShop.close_hour = arvel::Narrow16(arvel::NumberFromField(x.CloseHour));
   for (int i = 0; i < 5; ++i)
     if (int sel = x.Buy[i].GetSelIndex(); sel >= 0) WorkShop.buy_type[i] = static_cast<int16_t>(sel);
   WorkShop.comment = arvel::FieldText(x.Comment);

@@ -146,10 +146,10 @@ TEST_F(CustObjectDialogTest, ANumberAnotherTypeHasIsRefusedAndTheDialogStaysOpen
   }
 }
 
-TEST_F(CustObjectDialogTest, ANumberTooLongForTheEditIsKeptWhileItsTextStands) {
+TEST_F(CustObjectDialogTest, ANumberTooLongForTheEditIsShownWholeAndKeptWhileUntouched) {
   library.GetTypeEntry("container")->nMercType = 1234;
   Define("container", [&](TDialogUser& user) {
-    EXPECT_EQ(user.Text(D::kMercType), "123");
+    EXPECT_EQ(user.Text(D::kMercType), "1234");
     user.Click(IDOK);
   });
   EXPECT_EQ(library.GetTypeFromString("container"), 1234);

@@ -15,11 +15,16 @@
 #include "area/records/mobile.h"
 #include "area/records/number_bound.h"
 #include "area/records/object.h"
+#include "area/records/shop_data.h"
+#include "area/library/library.h"
+#include "area/library/type_data.h"
 #include "dialogs/help/help_dialog.h"
 #include "dialogs/mob_reset/mob_reset_dialog.h"
 #include "dialogs/mobile/mob_dialog.h"
+#include "dialogs/object/cust_object_dialog.h"
 #include "dialogs/object/obj_dialog.h"
 #include "dialogs/register_editors.h"
+#include "dialogs/shop/shop_dialog.h"
 #include "tests/dialogs/dialog_test_area.h"
 
 namespace arvel::test {
@@ -51,6 +56,10 @@ const char kNumberArea[] =
     "#RESETS\n"
     "M 0 3000 1 3001\n"
     "S\n"
+    "\n"
+    "#SHOPS\n"
+    "3000 0 0 0 0 0 100 100 0 23\n"
+    "0\n"
     "\n"
     "#$\n";
 
@@ -166,6 +175,7 @@ class NumberFields : public DialogArea {
   DialogEditor objectEditor{RecordKind::Objects, RegisterObjectEditor};
   DialogEditor helpEditor{RecordKind::Helps, RegisterHelpEditor};
   DialogEditor mobResetEditor{RecordKind::MobResets, RegisterMobResetEditor};
+  DialogEditor shopEditor{RecordKind::Shops, RegisterShopEditor};
 };
 
 TEST_F(NumberFields, EachFieldStoresANumberWithinItsBoundAsTypedAndTheFileReadsItBack) {
@@ -196,6 +206,99 @@ TEST_F(NumberFields, EachFieldRefusesANumberPastItsBoundAndStoresNothing) {
       EXPECT_FALSE(TypeAndOk(field, Number(number), true));
       EXPECT_EQ(field.stored(*doc), before);
       EXPECT_EQ(doc->IsDirty(), dirty) << "nothing was stored";
+    }
+  }
+}
+
+// Edits whose typing limit is shorter than the numbers their fields hold:
+// a stored number shows whole, so typing over one of its digits can take
+// it past its field.
+struct ShortEdit {
+  const char* name;
+  TResId dialog;
+  int control;
+  // Stores `number` where the edit shows it, and reads it back.
+  std::function<void(TAreaDocument&, int16_t)> store;
+  std::function<int16_t(const TAreaDocument&)> stored;
+};
+
+const std::vector<ShortEdit>& ShortEdits() {
+  auto shop = [](int16_t TShopData::*field) {
+    return std::pair{[field](TAreaDocument& doc, int16_t n) { doc.TheShops.at(0)->*field = n; },
+                     [field](const TAreaDocument& doc) { return doc.TheShops.at(0)->*field; }};
+  };
+  static const std::vector<ShortEdit> edits = [&] {
+    std::vector<ShortEdit> list;
+    auto add = [&](const char* name, TResId dialog, int control, auto access) {
+      list.push_back({name, dialog, control, access.first, access.second});
+    };
+    add("shop % buy", TShopDialog::kResId, TShopDialog::kProfitBuy, shop(&TShopData::profit_buy));
+    add("shop % sell", TShopDialog::kResId, TShopDialog::kProfitSell, shop(&TShopData::profit_sell));
+    add("shop open hour", TShopDialog::kResId, TShopDialog::kOpenHour, shop(&TShopData::open_hour));
+    add("shop close hour", TShopDialog::kResId, TShopDialog::kCloseHour, shop(&TShopData::close_hour));
+    auto type = std::pair{
+        [](TAreaDocument& doc, int16_t n) { doc.AppLibrary()->GetTypeEntry("drink")->nMercType = n; },
+        [](const TAreaDocument& doc) { return doc.AppLibrary()->GetTypeEntry("drink")->nMercType; }};
+    add("numeric type of a type", TCustObjectDialog::kResId, TCustObjectDialog::kMercType, type);
+    return list;
+  }();
+  return edits;
+}
+
+class ShortNumberEdits : public NumberFields {
+ protected:
+  // Opens the edit's dialog on the stored number, types `digit` over the
+  // character at `position` and presses OK; the refusal, when expected, is
+  // answered. False when the dialog stayed open.
+  bool OverType(const ShortEdit& edit, int position, char digit, const std::string& expect, bool refused) {
+    bool closed = false;
+    dialogs.Expect(edit.dialog, [&](TDialogUser& user) {
+      user.Focus(edit.control);
+      user.PressKey(Qt::Key_Home);
+      for (int i = 0; i < position; ++i) user.PressKey(Qt::Key_Right);
+      user.PressKey(Qt::Key_Right, Qt::ShiftModifier);
+      user.TypeMore(edit.control, std::string(1, digit));
+      EXPECT_EQ(user.Text(edit.control), expect);
+      if (refused)
+        boxes().AnswerBox(IDOK, "The value " + expect + " is invalid.\nPlease enter a number between -32768 and 32767.",
+                          "Arvel");
+      user.Click(IDOK);
+      closed = !user.IsOpen();
+      if (closed) return;
+      EXPECT_EQ(user.FocusId(), edit.control) << "the dialog stays on the field";
+      EXPECT_EQ(user.Text(edit.control), expect);
+      user.Click(IDCANCEL);
+    });
+    if (edit.dialog == TShopDialog::kResId) {
+      doc->EditItem(RecordKind::Shops, 0);
+    } else {
+      std::string type = "drink";
+      TCustObjectDialog definition(nullptr, type, *doc->AppLibrary());
+      definition.Execute();
+    }
+    EXPECT_EQ(boxes().Pending(), 0u) << "the refusal was not shown";
+    return closed;
+  }
+};
+
+TEST_F(ShortNumberEdits, ADigitTypedOverAStoredNumberIsStoredAsTypedOrRefusedWithTheRange) {
+  struct Case {
+    int16_t stored;
+    int position;
+    char digit;
+    const char* shown;
+    bool refused;
+  };
+  const Case cases[] = {
+      {32767, 0, '9', "92767", true},    {-32768, 1, '9', "-92768", true}, {10000, 0, '4', "40000", true},
+      {10000, 0, '3', "30000", false},   {-10000, 1, '3', "-30000", false}, {32760, 4, '7', "32767", false},
+  };
+  for (const ShortEdit& edit : ShortEdits()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(edit.name) + " " + c.shown);
+      edit.store(*doc, c.stored);
+      EXPECT_EQ(OverType(edit, c.position, c.digit, c.shown, c.refused), !c.refused);
+      EXPECT_EQ(edit.stored(*doc), c.refused ? c.stored : static_cast<int16_t>(std::stoi(c.shown)));
     }
   }
 }
