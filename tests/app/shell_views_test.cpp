@@ -8,7 +8,10 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -38,6 +41,7 @@
 #include "framework/gui/view_type_dialog.h"
 #include "framework/gui/window_styles.h"
 #include "tests/app/shell_test_support.h"
+#include "tests/support/mdi_buttons.h"
 #include "tests/area/item_test_support.h"
 
 namespace arvel::test {
@@ -101,6 +105,20 @@ class ShellViewsTest : public ShellTest {
     ASSERT_TRUE(Active()->GetSubWindow()->isAncestorOf(focus)) << focus->metaObject()->className();
     Key(focus, key, mods);
     Pump();
+  }
+  // Window, the child at `number` (from 1).
+  void ChooseWindowItem(int number) {
+    auto* popup = qobject_cast<QMenu*>(Item(CM_CASCADECHILDREN)->parent());
+    ASSERT_NE(popup, nullptr);
+    emit popup->aboutToShow();
+    QString prefix = "&" + QString::number(number) + " ";
+    for (QAction* action : popup->actions())
+      if (action->text().startsWith(prefix)) {
+        action->trigger();
+        Pump();
+        return;
+      }
+    FAIL() << "no Window item " << number;
   }
   std::vector<int> Enabled(const std::vector<int>& ids) {
     std::vector<int> enabled;
@@ -670,20 +688,6 @@ enum class Closing { CloseBox, PanelEsc, PanelCancel, PanelOk, FileClose };
 
 class ClosingChildTest : public ShellViewsTest, public ::testing::WithParamInterface<Closing> {
  protected:
-  // Window, the child at `number` (from 1).
-  void ChooseWindowItem(int number) {
-    auto* popup = qobject_cast<QMenu*>(Item(CM_CASCADECHILDREN)->parent());
-    ASSERT_NE(popup, nullptr);
-    emit popup->aboutToShow();
-    QString prefix = "&" + QString::number(number) + " ";
-    for (QAction* action : popup->actions())
-      if (action->text().startsWith(prefix)) {
-        action->trigger();
-        Pump();
-        return;
-      }
-    FAIL() << "no Window item " << number;
-  }
   // A new child, active, then closed the way of the test; with `goRound`,
   // Ctrl+F6 first visits every child and comes back to it.
   void OpenAndCloseANewChild(bool goRound) {
@@ -778,6 +782,32 @@ TEST_P(ClosingChildTest, AfterCtrlF6WentRoundTheChildUnderAClosedOneBecomesActiv
   CloseANewChildAndCheckTheActivation(true);
 }
 
+// Minimised with its button, a child stays active, and keeps its place in
+// the stack when the activation moves on.
+TEST_P(ClosingChildTest, AMinimisedChildActiveBeforeAClosedOneBecomesActiveAgain) {
+  TAreaDocument* keep = Open(MakeArea("keep.are"));
+  TAreaDocument* tower = Open(MakeArea("tower.are"));
+  TAreaDocument* plain = Open(MakeArea("plain.are"));
+  ASSERT_TRUE(keep && tower && plain);
+  std::vector<TMDIChild*> rooms = Children();
+  ASSERT_EQ(rooms.size(), 3u);
+  QMdiSubWindow* icon = rooms[2]->GetSubWindow();
+  ASSERT_TRUE(ClickTitleBarButton(icon, QStyle::SC_TitleBarMinButton));
+  Pump();
+  ASSERT_TRUE(icon->isMinimized());
+  ASSERT_EQ(Active(), rooms[2]);
+  for (TAreaDocument* doc : {keep, tower, plain}) doc->SetDirty();
+
+  OpenAndCloseANewChild(false);
+  EXPECT_EQ(Active(), rooms[2]) << Caption(Active());
+  EXPECT_TRUE(icon->isMinimized());
+  QTest::keyClick(Frame().GetHandle()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(plain->IsDirty());
+  EXPECT_TRUE(keep->IsDirty());
+  EXPECT_TRUE(tower->IsDirty());
+  EXPECT_EQ(services.Pending(), 0u);
+}
+
 std::string ClosingName(const ::testing::TestParamInfo<Closing>& info) {
   const char* const names[] = {"CloseBox", "PanelEsc", "PanelCancel", "PanelOk", "FileClose"};
   return names[static_cast<int>(info.param)];
@@ -787,6 +817,140 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClosingChildTest,
                          ::testing::Values(Closing::CloseBox, Closing::PanelEsc, Closing::PanelCancel,
                                            Closing::PanelOk, Closing::FileClose),
                          ClosingName);
+
+// The way to a minimised child: minimised with its button, then
+// left for another child through the Window menu; the other child closes
+// by its close box or by File Close.
+TEST_F(ShellViewsTest, AMinimisedChildLeftThroughTheWindowMenuIsActiveAgainWhenTheChildAfterItCloses) {
+  for (bool fileClose : {false, true}) {
+    SCOPED_TRACE(fileClose ? "File Close" : "close box");
+    const std::string tag = fileClose ? "b" : "a";
+    TAreaDocument* keep = Open(MakeArea("keep" + tag + ".are"));
+    TAreaDocument* tower = Open(MakeArea("tower" + tag + ".are"));
+    TAreaDocument* plain = Open(MakeArea("plain" + tag + ".are"));
+    ASSERT_TRUE(keep && tower && plain);
+    std::vector<TMDIChild*> rooms = Children();
+    ASSERT_EQ(rooms.size(), 3u);
+    QMdiSubWindow* icon = rooms[2]->GetSubWindow();
+    ASSERT_TRUE(ClickTitleBarButton(icon, QStyle::SC_TitleBarMinButton));
+    Pump();
+    ASSERT_TRUE(icon->isMinimized());
+    ASSERT_EQ(Active(), rooms[2]);
+    ChooseWindowItem(2);
+    ASSERT_EQ(Active(), rooms[1]);
+    if (fileClose)
+      Choose(CM_FILECLOSE);
+    else
+      ASSERT_TRUE(ClickTitleBarButton(rooms[1]->GetSubWindow(), QStyle::SC_TitleBarCloseButton));
+    Pump();
+    ASSERT_EQ(Children(), (std::vector<TMDIChild*>{rooms[0], rooms[2]}));
+    EXPECT_EQ(Active(), rooms[2]) << Caption(Active());
+    EXPECT_TRUE(icon->isMinimized());
+    // Save goes to the icon's area.
+    keep->SetDirty();
+    plain->SetDirty();
+    QTest::keyClick(Frame().GetHandle()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(plain->IsDirty());
+    EXPECT_TRUE(keep->IsDirty());
+    keep->SetDirty(false);
+    Choose(CM_CLOSECHILDREN);
+    ASSERT_TRUE(Children().empty());
+  }
+  EXPECT_EQ(services.Pending(), 0u);
+}
+
+// The ways a child opens: File Open, File New, and Add List with a list,
+// the map or the control panel (which cannot be maximised).
+enum class Opening { FileOpen, FileNew, AddMobiles, AddMap, AddPanel };
+
+class MaximisedChildTest : public ShellViewsTest, public ::testing::WithParamInterface<Opening> {
+ protected:
+  QMenuBar* MenuBar() { return static_cast<QMainWindow*>(Frame().GetHandle())->menuBar(); }
+  QRect ClientRoom() { return app->mdiClient->GetArea()->viewport()->rect(); }
+  void OpenTheWayOfTheTest() {
+    switch (GetParam()) {
+      case Opening::FileOpen:
+        services.AnswerFile(MakeArea("tower.are"));
+        Choose(CM_FILEOPEN);
+        break;
+      case Opening::FileNew: Choose(CM_FILENEW); break;
+      case Opening::AddMobiles: AddList(2); break;
+      case Opening::AddMap: AddList(7); break;
+      case Opening::AddPanel: AddList(8); break;
+    }
+    Pump();
+  }
+};
+
+TEST_P(MaximisedChildTest, AChildOpenedOverAMaximisedOneTakesItsStateAndRestoreGivesEachItsNormalSize) {
+  ASSERT_NE(Open(MakeArea("keep.are")), nullptr);
+  TMDIChild* rooms = Active();
+  ASSERT_NE(rooms, nullptr);
+  QMdiSubWindow* first = rooms->GetSubWindow();
+  const QRect normal = first->geometry();
+  // The size the new child has when nothing is maximised.
+  OpenTheWayOfTheTest();
+  ASSERT_EQ(Children().size(), 2u);
+  const QSize own = Active()->GetSubWindow()->size();
+  Active()->GetSubWindow()->close();
+  Pump();
+  ASSERT_EQ(Children().size(), 1u);
+  ASSERT_TRUE(ClickTitleBarButton(first, QStyle::SC_TitleBarMaxButton));
+  Pump();
+  ASSERT_TRUE(first->isMaximized());
+  ASSERT_EQ(first->geometry(), ClientRoom());
+
+  OpenTheWayOfTheTest();
+  ASSERT_EQ(Children().size(), 2u);
+  TMDIChild* added = Active();
+  ASSERT_NE(added, rooms);
+  QMdiSubWindow* second = added->GetSubWindow();
+  const std::string title = FromQt(Frame().GetHandle()->windowTitle());
+  // The child under it is restored to where it was.
+  EXPECT_FALSE(first->isMaximized());
+  EXPECT_EQ(first->geometry(), normal);
+  if (GetParam() == Opening::AddPanel) {
+    // A child that cannot be maximised shows at its own size.
+    EXPECT_FALSE(second->isMaximized());
+    EXPECT_EQ(second->size(), own);
+    EXPECT_TRUE(ClientRoom().contains(second->geometry()));
+    EXPECT_EQ(title, "ARVEL");
+    return;
+  }
+  EXPECT_TRUE(second->isMaximized());
+  EXPECT_EQ(second->geometry(), ClientRoom());
+  EXPECT_EQ(title, "ARVEL - [" + Caption(added) + "]");
+  // The activation takes the maximised state along, both ways.
+  ASSERT_NO_FATAL_FAILURE(PressInActiveChild(Qt::Key_F6, Qt::ControlModifier));
+  ASSERT_EQ(Active(), rooms);
+  EXPECT_TRUE(first->isMaximized());
+  EXPECT_EQ(first->geometry(), ClientRoom());
+  EXPECT_FALSE(second->isMaximized());
+  EXPECT_EQ(second->size(), own);
+  ASSERT_NO_FATAL_FAILURE(PressInActiveChild(Qt::Key_F6, Qt::ControlModifier));
+  ASSERT_EQ(Active(), added);
+  EXPECT_TRUE(second->isMaximized());
+  EXPECT_EQ(first->geometry(), normal);
+  // The menu bar's Restore: each child has its normal size.
+  ASSERT_TRUE(ClickMenuBarChildButton(MenuBar(), QStyle::SC_MdiNormalButton));
+  Pump();
+  EXPECT_FALSE(second->isMaximized());
+  EXPECT_FALSE(first->isMaximized());
+  EXPECT_EQ(second->size(), own);
+  EXPECT_EQ(first->geometry(), normal);
+  EXPECT_EQ(FromQt(Frame().GetHandle()->windowTitle()), "ARVEL");
+  EXPECT_EQ(services.Pending(), 0u);
+}
+
+std::string OpeningName(const ::testing::TestParamInfo<Opening>& info) {
+  const char* const names[] = {"FileOpen", "FileNew", "AddMobiles", "AddMap", "AddPanel"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MaximisedChildTest,
+                         ::testing::Values(Opening::FileOpen, Opening::FileNew, Opening::AddMobiles, Opening::AddMap,
+                                           Opening::AddPanel),
+                         OpeningName);
 
 std::string ScreenshotDir() {
   std::string path = std::string(ARVEL_BINARY_DIR) + "/screenshots";

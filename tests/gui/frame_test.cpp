@@ -522,9 +522,10 @@ TEST_F(FrameTest, CtrlF6TakesMinimisedChildrenInTurnSkipsHiddenOnesAndNeedsTwoCh
   TMDIChild *a = children[0], *b = children[1], *c = children[2], *d = children[3], *e = children[4];
   c->GetSubWindow()->hide();
   b->GetSubWindow()->showMinimized();
-  app->client->ActivateChild(*e);
-  for (TMDIChild* child : {a, b, d, e}) child->GetSubWindow()->raise();
+  // The stack follows the activation.
+  for (TMDIChild* child : {a, b, d, e}) app->client->ActivateChild(*child);
   Pump();
+  ASSERT_TRUE(b->GetSubWindow()->isMinimized());
   const std::vector<TMDIChild*> stack{e, d, b, a};
   ASSERT_EQ(app->client->GetStackedChildren(), stack);
   // A key pressed anywhere in the frame. Twice round each way: Ctrl+F6

@@ -59,6 +59,8 @@ TMDIChild::TMDIChild(TMDIClient& parent, const std::string& title, TWindow* clie
 
 TMDIChild::~TMDIChild() {
   PendingDeletes().erase(this);
+  // Deleted with its window still there: it leaves the client's stack.
+  if (TMDIClient* client = GetMDIClient()) client->ChildDestroyed(this);
   if (auto* sub = dynamic_cast<arvel::TMDIChildWidget*>(GetHandle())) sub->Unlink();
 }
 
@@ -90,6 +92,13 @@ void TMDIChild::SetupWindow() {
   TMDIClient* client = GetMDIClient();
   QMdiArea* area = client ? client->GetArea() : nullptr;
   if (!sub || !area) return;
+  // Made while the active child is maximised, it takes that state: the
+  // maximised child is restored first (which moves the children not yet
+  // shown), and this one, once shown at its normal place, is maximised when
+  // it can be.
+  TMDIChild* active = client->GetActiveMDIChild();
+  QMdiSubWindow* maximised = active && active->GetSubWindow()->isMaximized() ? active->GetSubWindow() : nullptr;
+  if (maximised) maximised->showNormal();
   if (!ShrinkToClient && !(Attr.W > 0 && Attr.H > 0)) {
     QSize room = area->viewport()->size();
     if (room.width() < 200 || room.height() < 150) room = area->size();
@@ -100,10 +109,12 @@ void TMDIChild::SetupWindow() {
     sub->setGeometry(Attr.X, Attr.Y, Attr.W, Attr.H);
   }
   if (!(Attr.Style & WS_THICKFRAME)) sub->setFixedSize(sub->size());
-  sub->show();
   // Wholly inside the client area when it fits there.
   arvel::PlaceInside(*sub, sub->geometry(), area->viewport()->rect());
+  sub->show();
   area->setActiveSubWindow(sub);
+  client->ChildActivated(*this);
+  if (maximised && (sub->windowFlags() & Qt::WindowMaximizeButtonHint)) sub->showMaximized();
   // The view's caption: its document's title reaches the child now.
   if (TView* view = arvel::WindowView(ClientWnd); view && !view->IsOrphan()) view->GetDocument().UpdateViewTitles();
 }

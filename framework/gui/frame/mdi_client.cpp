@@ -31,6 +31,14 @@ TMDIClientWidget::TMDIClientWidget(TMDIClient* client, QWidget* parent) : QMdiAr
   // When the active child goes without choosing its successor, Qt activates
   // the one active before it, not the next one made.
   setActivationOrder(QMdiArea::ActivationHistoryOrder);
+  // The client passes the maximised state on itself (ChildActivated): Qt's
+  // own leaves a child made while another is maximised neither normal nor
+  // maximised.
+  setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    auto* child = dynamic_cast<TMDIChildWidget*>(sub);
+    if (client_ && child && child->Child()) client_->ChildActivated(*child->Child());
+  });
   // Children that lie partly outside the client area (after it shrank, or
   // moved there) stay within reach: the area scrolls to them.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -168,6 +176,11 @@ TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, {}, module), bkgnd_(G
     OnCommandEnable(id, &TMDIClient::CmChildActionEnable);
 }
 
+TMDIClient::~TMDIClient() {
+  // Its children go after it: their going activates no child here.
+  if (auto* area = dynamic_cast<arvel::TMDIClientWidget*>(GetHandle())) area->Unlink();
+}
+
 QWidget* TMDIClient::CreateWidget(QWidget* parentWidget) {
   auto* area = new arvel::TMDIClientWidget(this, parentWidget);
   area->setBackground(QBrush(bkgnd_.ToQt()));
@@ -205,15 +218,30 @@ TMDIChild* TMDIClient::GetActiveMDIChild() const {
 
 std::vector<TMDIChild*> TMDIClient::GetStackedChildren() const {
   std::vector<TMDIChild*> children;
-  QMdiArea* area = GetArea();
-  if (!area) return children;
-  QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
-  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-    auto* sub = dynamic_cast<arvel::TMDIChildWidget*>(*it);
-    TMDIChild* child = sub ? sub->Child() : nullptr;
-    if (child && !child->IsShuttingDown() && !sub->isHidden()) children.push_back(child);
-  }
+  std::vector<TMDIChild*> live = GetMDIChildren();
+  for (TMDIChild* child : stack_)
+    if (std::find(live.begin(), live.end(), child) != live.end() && child->GetSubWindow() &&
+        !child->GetSubWindow()->isHidden())
+      children.push_back(child);
   return children;
+}
+
+void TMDIClient::ChildActivated(TMDIChild& child) {
+  TMDIChild* previous = stack_.empty() ? nullptr : stack_.front();
+  stack_.erase(std::remove(stack_.begin(), stack_.end(), &child), stack_.end());
+  stack_.insert(stack_.begin(), &child);
+  // The activation takes the maximised state along: the child that was
+  // active is restored, and the new one is maximised when it can be.
+  QMdiSubWindow* before = previous && previous != &child ? previous->GetSubWindow() : nullptr;
+  QMdiSubWindow* now = child.GetSubWindow();
+  if (!before || !now || !before->isMaximized()) return;
+  before->showNormal();
+  if ((now->windowFlags() & Qt::WindowMaximizeButtonHint) && !now->isMaximized()) now->showMaximized();
+}
+
+void TMDIClient::ChildDestroyed(TWindow* child) {
+  stack_.erase(std::remove(stack_.begin(), stack_.end(), child), stack_.end());
+  TWindow::ChildDestroyed(child);
 }
 
 void TMDIClient::ActivateChild(TMDIChild& child) {
@@ -233,9 +261,14 @@ void TMDIClient::ActivateNextChild(bool previous) {
     if (child != next && (previous || child != active)) order.push_back(child);
   if (!previous) order.push_back(active);
   ActivateChild(*next);
-  // Qt lowers minimised children as the activation moves; the order is put
+  // Hidden children keep their places below the shown ones.
+  for (TMDIChild* child : stack_)
+    if (std::find(order.begin(), order.end(), child) == order.end()) order.push_back(child);
+  stack_ = order;
+  // Qt lowers minimised children as the activation moves; its order is put
   // back from the bottom up.
-  for (auto it = order.rbegin(); it != order.rend(); ++it) (*it)->GetSubWindow()->raise();
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (QMdiSubWindow* sub = (*it)->GetSubWindow()) sub->raise();
 }
 
 bool TMDIClient::PreProcessMsg(MSG& msg) {

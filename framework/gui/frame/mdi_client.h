@@ -10,6 +10,10 @@
 // its save question once, before any of its views closes; a Cancel closes
 // nothing.
 //
+// The client keeps the children's stacking order itself: activation brings
+// a child to the top, whether it is minimised or not, and a closing active
+// child hands the activation to the one under it.
+//
 // The MDI keys, translated before the frame's accelerators: Ctrl+F6
 // activates the child under the active one and sends that one to the bottom
 // of the stack, so that pressing it again and again visits every child in
@@ -32,6 +36,7 @@ class TMDIClient : public TWindow {
   enum : int { MDITILE_VERTICAL = 0x0000, MDITILE_HORIZONTAL = 0x0001 };
 
   explicit TMDIClient(TModule* module = nullptr);
+  ~TMDIClient() override;
 
   QMdiArea* GetArea() const;
   // The active child (the one that was active last while the program has
@@ -41,6 +46,10 @@ class TMDIClient : public TWindow {
   std::vector<TMDIChild*> GetMDIChildren() const;
   // The children that are shown (minimised ones too), the top one first.
   std::vector<TMDIChild*> GetStackedChildren() const;
+  // A child that became active goes to the top of the stack; one that is
+  // destroyed leaves it.
+  void ChildActivated(TMDIChild& child);
+  void ChildDestroyed(TWindow* child) override;
   void ActivateChild(TMDIChild& child);
   // Ctrl+F6 (next: the child under the active one, which goes to the
   // bottom) or Ctrl+Shift+F6 (previous: the bottom child).
@@ -89,6 +98,8 @@ class TMDIClient : public TWindow {
   void WidgetGone() override;
 
  private:
+  // Every child of the client, the top one first.
+  std::vector<TMDIChild*> stack_;
   TColor bkgnd_;
   bool acceptDrops_ = false;
 };
