@@ -939,6 +939,17 @@ TEST_P(MaximisedChildTest, AChildOpenedOverAMaximisedOneTakesItsStateAndRestoreG
   EXPECT_EQ(second->size(), own);
   EXPECT_EQ(first->geometry(), normal);
   EXPECT_EQ(FromQt(Frame().GetHandle()->windowTitle()), "ARVEL");
+  // Closed while maximised, by the menu bar's close button: the child under
+  // it becomes active, maximised.
+  ASSERT_TRUE(ClickTitleBarButton(second, QStyle::SC_TitleBarMaxButton));
+  Pump();
+  ASSERT_TRUE(second->isMaximized());
+  ASSERT_TRUE(ClickMenuBarChildButton(MenuBar(), QStyle::SC_MdiCloseButton));
+  Pump();
+  ASSERT_EQ(Children(), std::vector<TMDIChild*>{rooms});
+  EXPECT_EQ(Active(), rooms);
+  EXPECT_TRUE(first->isMaximized());
+  EXPECT_EQ(first->geometry(), ClientRoom());
   EXPECT_EQ(services.Pending(), 0u);
 }
 
