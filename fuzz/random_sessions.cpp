@@ -136,7 +136,8 @@ int main(int argc, char** argv) {
         arvel::session::SessionResult result = arvel::session::RunRandomSession(options);
         allSteps += result.steps;
         for (const auto& [what, count] : result.counts) totals[what] += count;
-        std::cout << "seed " << options.seed << " " << arvel::session::ModeName(m) << ": " << result.steps << " steps" << (result.ok ? "" : ", FAILED") << std::endl;
+        std::cout << "seed " << options.seed << " " << arvel::session::ModeName(m) << ": " << result.steps
+                  << " steps" << (result.ok ? "" : ", FAILED") << std::endl;
         if (!result.ok) {
           std::cout << result.failure << std::endl;
           return 1;

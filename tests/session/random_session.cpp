@@ -519,6 +519,10 @@ bool Session::OpenIn(const WorkFile& file, TAreaApp::currMode mode) {
       user.Click(IDOK);
     });
     Choose(CM_FILEFORMAT);
+    if (app_->CurrentMode != mode) {
+      Fail(std::string("the format did not switch to ") + ModeName(mode));
+      return false;
+    }
   }
   declinedToContinue_ = false;
   services_.AnswerFile(file.path);
