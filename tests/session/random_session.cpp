@@ -9,9 +9,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include "app/control_panel/pandel_dialog.h"
 #include "app/file_format/file_format_dialog.h"
@@ -22,6 +24,7 @@
 #include "app/shell/tallow_mdi_client.h"
 #include "area/area_document.h"
 #include "area/items/change_notice.h"
+#include "area/records/mob_prog_data.h"
 #include "area/records/mobile.h"
 #include "area/records/reset.h"
 #include "area/records/room.h"
@@ -29,6 +32,7 @@
 #include "dialogs/mobile/mob_dialog.h"
 #include "dialogs/object/obj_dialog.h"
 #include "dialogs/room/room_dialog.h"
+#include "framework/core/current_dir.h"
 #include "framework/core/scripted_services.h"
 #include "framework/core/text.h"
 #include "framework/gui/commands.h"
@@ -53,6 +57,28 @@ namespace {
 using Kind = TScriptedServices::Kind;
 
 constexpr const char* kSaveQuestion = "The document has been changed.\n\nDo you want to save the changes?";
+// The end of the reader's question about an unknown reset line: No ends the open.
+constexpr const char* kContinueQuestion = "Try to continue?";
+
+bool AsksToContinue(const TScriptedServices::Call& call) {
+  const std::string& text = call.text;
+  size_t n = std::char_traits<char>::length(kContinueQuestion);
+  return text.size() >= n && text.compare(text.size() - n, n, kContinueQuestion) == 0;
+}
+
+// How a user answers the reader who wants the area as its file holds it:
+// Yes to go on past a line it does not know (which keeps the line), No to
+// every other question (each would change a record), OK to a report.
+TScriptedServices::Response KeepingAnswer(const TScriptedServices::Call& call) {
+  TScriptedServices::Response r;
+  if (call.kind != Kind::MessageBox) return r;
+  unsigned type = call.flags & MB_TYPEMASK;
+  if (type == MB_YESNO || type == MB_YESNOCANCEL)
+    r.id = AsksToContinue(call) ? IDYES : IDNO;
+  else
+    r.id = IDOK;
+  return r;
+}
 constexpr int kViewTypes = 9;  // rooms, objects, mobiles, helps, shops, resets, mob resets, map, panel
 constexpr int kTraceKept = 40;
 
@@ -207,14 +233,29 @@ class Session {
   void OnNotice(TAreaDocument& doc, int event, const TNotice* item);
   void AdoptNewViews();
 
-  std::vector<std::string> files_;
+  // A copy the session works on.
+  struct WorkFile {
+    std::string path;
+    std::string folder;  // its own: the current folder while it is open
+    std::set<TAreaApp::currMode> readers;         // the formats that read the area it is a copy of
+    std::optional<TAreaApp::currMode> savedIn;    // the format the session saved it in last
+    // Whether its reader in `mode` must open it.
+    bool ReadIn(TAreaApp::currMode mode) const { return savedIn ? *savedIn == mode : readers.count(mode) != 0; }
+  };
+  std::vector<WorkFile> files_;
   size_t nextFile_ = 0;
-  std::map<std::string, TAreaApp::currMode> writtenIn_;  // the format each file was saved in last
+  std::string setupProblem_;  // why the session cannot start
+  bool started_ = false;      // the program runs
+  // Makes the copies of the areas; false, with setupProblem_, when it cannot.
+  bool CopyAreas();
+  WorkFile* FileAt(const std::string& path);
+  bool OpenIn(const WorkFile& file, TAreaApp::currMode mode);
   TAreaDocument* doc_ = nullptr;  // the area the step works on
   KnownVnums known_;
   int renumberings_ = 0;  // the revert notices a renumbering sends
   std::vector<DialogLevel*> levels_;
-  bool reading_ = false;         // reading a save back: questions answered No
+  bool reading_ = false;         // reading a save back: questions answered to keep what the file holds
+  bool declinedToContinue_ = false;  // No to the reader's "Try to continue?" since the last open began
   std::string loadError_;        // a load report seen while reading
   int saveAnswer_ = 0;           // the last answer to the save question
   bool refuseSave_ = false;      // answer the save question No
@@ -226,15 +267,7 @@ class Session {
 };
 
 Session::Session(const SessionOptions& options) : options_(options), rng_(options.seed) {
-  for (size_t i = 0; i < options_.areas.size(); ++i) {
-    std::string name = std::filesystem::path(options_.areas[i]).filename().string();
-    std::string copy = dir_.File(name);
-    std::filesystem::copy_file(options_.areas[i], copy, std::filesystem::copy_options::overwrite_existing);
-    // The copy is the user's own file: writable whatever the original was.
-    std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
-    files_.push_back(copy);
-  }
+  if (!CopyAreas()) return;
   // Only once the areas are copied: they may be named relative to the
   // folder the session was started in.
   here_ = std::make_unique<test::ScopedCurrentDir>(dir_.path());
@@ -258,10 +291,52 @@ Session::Session(const SessionOptions& options) : options_(options), rng_(option
   app_->InitInstance();
   app_->SetMode(options_.mode);
   app_->SetMenuForFormat();
+  started_ = true;
   Pump();
 }
 
+bool Session::CopyAreas() {
+  namespace fs = std::filesystem;
+  for (size_t i = 0; i < options_.areas.size(); ++i) {
+    AreaFile area = ExamineArea(options_.areas[i]);
+    if (!area.problem.empty()) {
+      setupProblem_ = area.problem;
+      return false;
+    }
+    // A folder for each area: two areas of one name are two files, and the
+    // program files each names resolve to its own.
+    WorkFile file;
+    file.folder = dir_.File(std::to_string(i + 1));
+    fs::path from = fs::path(area.path).parent_path();
+    std::error_code ec;
+    fs::create_directory(file.folder, ec);
+    auto copy = [&](const fs::path& source, const fs::path& target) {
+      if (!ec) fs::create_directories(target.parent_path(), ec);
+      if (!ec) fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+      // The copy is the user's own file: writable whatever the original was.
+      if (!ec) fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+      if (ec) setupProblem_ = "cannot copy " + source.string() + " to " + target.string() + ": " + ec.message();
+      return !ec;
+    };
+    file.path = (fs::path(file.folder) / fs::path(area.path).filename()).string();
+    if (!copy(area.path, file.path)) return false;
+    for (const std::string& program : area.programs)
+      if (fs::path(program).is_relative() && !copy(from / program, fs::path(file.folder) / program)) return false;
+    for (TAreaApp::currMode mode : {TAreaApp::MercMode, TAreaApp::QXMode})
+      if (area.ReadIn(mode)) file.readers.insert(mode);
+    files_.push_back(file);
+  }
+  return true;
+}
+
+Session::WorkFile* Session::FileAt(const std::string& path) {
+  for (WorkFile& file : files_)
+    if (file.path == path) return &file;
+  return nullptr;
+}
+
 Session::~Session() {
+  if (!started_) return;
   refuseSave_ = true;
   app_.reset();
   Pump();
@@ -435,36 +510,59 @@ void Session::Step() {
   }
 }
 
-void Session::OpenNextArea() {
-  if (files_.empty()) {
-    Fail("no area to open");
-    return;
-  }
-  const std::string& path = files_[nextFile_++ % files_.size()];
-  Note("opens " + path);
-  Count("areas opened");
-  services_.AnswerFile(path);
-  Choose(CM_FILEOPEN);
-  doc_ = OpenDoc();
-  auto written = writtenIn_.find(path);
-  if (!doc_ && written != writtenIn_.end() && written->second != app_->CurrentMode) {
-    // Saved in the other format, which this one may refuse (a load error
-    // says so): the user switches the format back and opens it again.
-    Count("areas reopened in their own format");
-    TAreaApp::currMode mode = written->second;
+bool Session::OpenIn(const WorkFile& file, TAreaApp::currMode mode) {
+  if (app_->CurrentMode != mode) {
+    // The user switches the format to one that reads the file.
+    Note(std::string("switches the format to ") + ModeName(mode));
     dialogs_.Expect(TFileFormatDialog::kResId, [mode](TDialogUser& user) {
       user.Click(mode == TAreaApp::MercMode ? TFileFormatDialog::kMercMode : TFileFormatDialog::kQXMode);
       user.Click(IDOK);
     });
     Choose(CM_FILEFORMAT);
-    services_.AnswerFile(path);
-    Choose(CM_FILEOPEN);
-    doc_ = OpenDoc();
+    if (app_->CurrentMode != mode) {
+      Fail(std::string("the format did not switch to ") + ModeName(mode));
+      return false;
+    }
   }
-  if (!doc_) {
-    Fail("the area " + path + " did not open");
+  declinedToContinue_ = false;
+  services_.AnswerFile(file.path);
+  Choose(CM_FILEOPEN);
+  doc_ = OpenDoc();
+  if (doc_) return true;
+  if (declinedToContinue_) {
+    // The user's own No to the reader's question ended the open.
+    Note("the open ended with the answer No");
+    Count("opens ended by No");
+    return false;
+  }
+  if (file.ReadIn(app_->CurrentMode))
+    Fail("the area " + file.path + " did not open in " + ModeName(app_->CurrentMode));
+  return false;
+}
+
+void Session::OpenNextArea() {
+  if (files_.empty()) {
+    Fail("no area to open");
     return;
   }
+  const WorkFile& file = files_[nextFile_++ % files_.size()];
+  // Program files named relative to the area's folder are found from there.
+  std::error_code ec;
+  std::filesystem::current_path(file.folder, ec);
+  if (ec) {
+    Fail("cannot go into " + file.folder + ": " + ec.message());
+    return;
+  }
+  Note("opens " + file.path);
+  Count("areas opened");
+  if (!OpenIn(file, app_->CurrentMode) && !Failed() && !declinedToContinue_) {
+    // This format refuses the file, as it may (a load error says so): the
+    // user switches to the format it was saved in, or one that reads it.
+    Count("areas reopened in their own format");
+    OpenIn(file, file.savedIn ? *file.savedIn : *file.readers.begin());
+  }
+  if (!doc_) return;
+  Note("the area \"" + doc_->name + "\" is open in " + ModeName(app_->CurrentMode));
   known_ = KnownVnums();
   known_.AddNamedBy(*doc_);
   Watch(*doc_);
@@ -994,10 +1092,7 @@ TScriptedServices::Response Session::Respond(const TScriptedServices::Call& call
         return r;
       }
       unsigned type = call.flags & MB_TYPEMASK;
-      if (reading_) {
-        r.id = type == MB_YESNO || type == MB_YESNOCANCEL ? IDNO : IDOK;
-        return r;
-      }
+      if (reading_) return KeepingAnswer(call);
       if (type == MB_YESNO)
         r.id = Chance(50) ? IDYES : IDNO;
       else if (type == MB_YESNOCANCEL)
@@ -1010,6 +1105,7 @@ TScriptedServices::Response Session::Respond(const TScriptedServices::Call& call
         if (refuseSave_ && r.id == IDYES) r.id = IDNO;
         saveAnswer_ = r.id;
       }
+      if (AsksToContinue(call) && r.id == IDNO) declinedToContinue_ = true;
       Note(std::string("answers ") + (r.id == IDYES ? "Yes" : r.id == IDNO ? "No" : r.id == IDOK ? "OK" : "Cancel"));
       return r;
     }
@@ -1184,7 +1280,7 @@ void Session::CheckSaved(TAreaDocument* doc, const std::string& path, const std:
     return;
   }
   Count("saves read back");
-  writtenIn_[path] = app_->CurrentMode;
+  if (WorkFile* saved = FileAt(path)) saved->savedIn = app_->CurrentMode;
   reading_ = true;
   loadError_.clear();
   TAreaDocument reread;
@@ -1194,7 +1290,7 @@ void Session::CheckSaved(TAreaDocument* doc, const std::string& path, const std:
     // ARVEL_SESSION_KEEP names a folder that keeps such a file for a look.
     if (const char* keep = std::getenv("ARVEL_SESSION_KEEP"))
       test::WriteFile(std::string(keep) + "/seed" + std::to_string(options_.seed) + ".are", file);
-    Fail("the saved area does not reopen: " + loadError_);
+    Fail("the saved area does not reopen: " + (loadError_.empty() ? std::string("(no report)") : loadError_));
     return;
   }
   std::string second = AreaBytes(reread);
@@ -1209,6 +1305,12 @@ void Session::CheckSaved(TAreaDocument* doc, const std::string& path, const std:
 }
 
 SessionResult Session::Run() {
+  if (!setupProblem_.empty()) {
+    result_.ok = false;
+    result_.failure = std::string("random session cannot start (seed ") + std::to_string(options_.seed) + ", " +
+                      ModeName(options_.mode) + "): " + setupProblem_;
+    return result_;
+  }
   for (step_ = 0; step_ < options_.steps && !Failed(); ++step_) {
     Step();
     Pump();
@@ -1234,6 +1336,76 @@ SessionResult Session::Run() {
 }  // namespace
 
 const char* ModeName(TAreaApp::currMode mode) { return mode == TAreaApp::MercMode ? "merc" : "gloamreach"; }
+
+AreaFile ExamineArea(const std::string& given) {
+  namespace fs = std::filesystem;
+  AreaFile area;
+  std::error_code ec;
+  fs::path path = fs::absolute(given, ec);
+  area.path = path.lexically_normal().string();
+  if (ec || !fs::is_regular_file(path, ec)) {
+    area.problem = "no area file " + given;
+    return area;
+  }
+  if (TAreaApp::Running()) {
+    area.problem = "an area is examined while the program runs";
+    return area;
+  }
+  test::ScopedConfigDir config;
+  // The reader finds program files from the current folder.
+  test::ScopedCurrentDir here(path.parent_path().string());
+  std::set<std::string> programs;
+  for (TAreaApp::currMode mode : {TAreaApp::MercMode, TAreaApp::QXMode}) {
+    TAreaApp app(mode);
+    TScriptedServices services;
+    std::string report;
+    services.Responder = [&report](const TScriptedServices::Call& call) {
+      if (call.kind == Kind::MessageBox && (call.flags & MB_TYPEMASK) == MB_OK &&
+          (report.empty() || call.caption == "Unhandled Exception"))
+        report = call.text;
+      return KeepingAnswer(call);
+    };
+    TAreaDocument doc;
+    if (!doc.Open(ofReadWrite, area.path.c_str())) {
+      area.refused[mode] = report.empty() ? "the file cannot be read" : report;
+      continue;
+    }
+    for (const TMobile* mobile : doc.TheMobiles)
+      for (const TMobProgData* program : mobile->mobprogs)
+        if (!program->MobFile.empty()) programs.insert(arvel::ResolveWindowsFileName(program->MobFile));
+  }
+  if (area.refused.size() == TAreaApp::NumModes) {
+    area.problem = given + " is read in no format:";
+    for (const auto& [mode, report] : area.refused) area.problem += std::string("\n") + ModeName(mode) + ": " + report;
+    return area;
+  }
+  for (const std::string& program : programs) {
+    fs::path name = fs::path(program).lexically_normal();
+    if (name.is_relative() && !name.empty() && *name.begin() == "..") {
+      area.problem = given + " names the MOBprogram file " + program +
+                     " outside its folder: a session copies only the files in an area's folder";
+      return area;
+    }
+    area.programs.push_back(name.string());
+  }
+  return area;
+}
+
+std::vector<std::string> FixtureAreas() {
+  std::vector<std::string> areas;
+  auto add = [&areas](const std::string& folder, std::initializer_list<const char*> extensions) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+      for (const char* extension : extensions)
+        if (entry.is_regular_file() && entry.path().extension() == extension) areas.push_back(entry.path().string());
+  };
+  add(test::CorpusDir() + "/merc-2.1", {".are"});
+  // The saved fixture is the first save of an area: an area file too.
+  add(std::string(ARVEL_SOURCE_DIR) + "/tests/area/fixtures", {".are", ".saved"});
+  add(std::string(ARVEL_SOURCE_DIR) + "/fuzz/seeds", {".are"});
+  std::sort(areas.begin(), areas.end());
+  return areas;
+}
 
 SessionResult RunRandomSession(const SessionOptions& options) {
   Session session(options);
