@@ -43,6 +43,7 @@ TApplication::TApplication(const std::string& name)
   g_application = this;
   if (!name.empty()) arvel::SetApplicationName(name);
   arvel::SetMessageFilter([this](MSG& msg) { return PreTranslate(msg); });
+  arvel::WatchModalEnds();
 }
 
 TApplication::~TApplication() {

@@ -79,7 +79,7 @@ QRect TDialog::MapDialogRect(int x, int y, int cx, int cy) const {
 QWidget* TDialog::CreateWidget(QWidget* parentWidget) {
   const TDialogTemplate& t = GetTemplate();
   bool child = !modal_ && (t.style & WS_CHILD) && parentWidget;
-  QWidget* owner = child ? parentWidget : (parentWidget ? parentWidget->window() : QApplication::activeWindow());
+  QWidget* owner = child ? parentWidget : (parentWidget ? parentWidget->window() : arvel::ModalOwner());
   auto* dialog = new TGuiDialog(owner, this);
   if (child) dialog->setWindowFlags(Qt::Widget);
   QFont font = arvel::DialogFont(t.face, t.pointSize);

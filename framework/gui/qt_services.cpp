@@ -19,6 +19,7 @@
 #include "framework/gui/cp1252.h"
 #include "framework/gui/error_report.h"
 #include "framework/gui/input_dialog.h"
+#include "framework/gui/modal_runner.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ QString DefaultSuffix(const TFileChoice& choice) {
 }  // namespace
 
 int TQtServices::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-  TGuiMessageBox box(QApplication::activeWindow());
+  TGuiMessageBox box(arvel::ModalOwner());
   box.setTextFormat(Qt::PlainText);
   box.setText(arvel::ToQt(arvel::CrLfToLf(text)));
   box.setWindowTitle(arvel::ToQt(caption));
@@ -163,7 +164,7 @@ std::string TQtServices::GetClipboardText() {
 }
 
 QFileDialog* TQtServices::MakeFileDialog(const TFileChoice& choice, bool save) {
-  auto* dialog = new QFileDialog(QApplication::activeWindow(), arvel::ToQt(choice.title));
+  auto* dialog = new QFileDialog(arvel::ModalOwner(), arvel::ToQt(choice.title));
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
   QString pattern = QString::fromStdString(choice.filterPattern);
   QString description = arvel::ToQt(choice.filterDescription);

@@ -1,10 +1,11 @@
 // The window layer's process-wide state that every test of a program that
 // links it must find as the program starts: no keys held down, the Insert
 // key not toggled, the next MDI child cascading from the top left, the arrow
-// cursor, no printing abort asked, the application's name, and the seams (the
-// modal runner, printers, print dialogs, clock, lock keys, pre-translation,
-// quit handler) as the test entry installed them. A test that leaves an
-// application object alive fails.
+// cursor, no printing abort asked, no keyboard being given back after a
+// modal window, the application's name, and the seams (the modal runner,
+// printers, print dialogs, clock, lock keys, pre-translation, quit handler)
+// as the test entry installed them. A test that leaves an application
+// object alive fails.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ inline void AddGuiIsolation() {
           ADD_FAILURE() << "the test left its application object (" << app->GetName() << ") alive";
         }
         ResetInputStateForTesting();
+        ResetModalEndsForTesting();
         TMDIChild::ResetCascadeForTesting();
         SetCursor(nullptr);
         TPrinter::SetUserAbort(false);

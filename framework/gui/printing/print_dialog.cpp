@@ -104,7 +104,7 @@ class TQtPrintDialogRunner : public TPrintDialogRunner {
     TPrintDialog::TData& data = dialog.GetData();
     QPrinter* printer = data.GetDevMode();
     QWidget* parent = dialog.GetParent() ? dialog.GetParent()->GetHandle() : nullptr;
-    if (parent) parent = parent->window();
+    parent = parent ? parent->window() : ModalOwner();
     if (dialog.IsSetup()) {
       QPageSetupDialog setup(printer, parent);
       if (!dialog.GetTitle().empty()) setup.setWindowTitle(ToQt(dialog.GetTitle()));
