@@ -13,7 +13,10 @@ jobs=$(nproc)
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DARVEL_SANITIZE=ON -DARVEL_FUZZ=ON -DARVEL_WERROR=ON \
   -DARVEL_PCH=ON -DARVEL_LLD=ON -DARVEL_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
-cmake --build build/sanitize
+# clang and lld take their memory from malloc: in transparent huge pages
+# (where the kernel gives them on request) they compile a fifth faster.
+# g++ takes its own memory and gains nothing.
+GLIBC_TUNABLES="${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1" cmake --build build/sanitize
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
