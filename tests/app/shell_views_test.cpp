@@ -120,6 +120,28 @@ class ShellViewsTest : public ShellTest {
       }
     FAIL() << "no Window item " << number;
   }
+  // The rooms of keep, tower and plain (their names ending in `tag`), the
+  // last minimised with its button: it stays active.
+  struct ThreeAreas {
+    TAreaDocument* keep = nullptr;
+    TAreaDocument* tower = nullptr;
+    TAreaDocument* plain = nullptr;
+    std::vector<TMDIChild*> rooms;
+    QMdiSubWindow* icon = nullptr;
+  };
+  void OpenThreeAreasAndMinimiseTheLast(ThreeAreas& areas, const std::string& tag = {}) {
+    areas.keep = Open(MakeArea("keep" + tag + ".are"));
+    areas.tower = Open(MakeArea("tower" + tag + ".are"));
+    areas.plain = Open(MakeArea("plain" + tag + ".are"));
+    ASSERT_TRUE(areas.keep && areas.tower && areas.plain);
+    areas.rooms = Children();
+    ASSERT_EQ(areas.rooms.size(), 3u);
+    areas.icon = areas.rooms[2]->GetSubWindow();
+    ASSERT_TRUE(ClickTitleBarButton(areas.icon, QStyle::SC_TitleBarMinButton));
+    Pump();
+    ASSERT_TRUE(areas.icon->isMinimized());
+    ASSERT_EQ(Active(), areas.rooms[2]);
+  }
   std::vector<int> Enabled(const std::vector<int>& ids) {
     std::vector<int> enabled;
     for (int id : ids)
@@ -785,26 +807,17 @@ TEST_P(ClosingChildTest, AfterCtrlF6WentRoundTheChildUnderAClosedOneBecomesActiv
 // Minimised with its button, a child stays active, and keeps its place in
 // the stack when the activation moves on.
 TEST_P(ClosingChildTest, AMinimisedChildActiveBeforeAClosedOneBecomesActiveAgain) {
-  TAreaDocument* keep = Open(MakeArea("keep.are"));
-  TAreaDocument* tower = Open(MakeArea("tower.are"));
-  TAreaDocument* plain = Open(MakeArea("plain.are"));
-  ASSERT_TRUE(keep && tower && plain);
-  std::vector<TMDIChild*> rooms = Children();
-  ASSERT_EQ(rooms.size(), 3u);
-  QMdiSubWindow* icon = rooms[2]->GetSubWindow();
-  ASSERT_TRUE(ClickTitleBarButton(icon, QStyle::SC_TitleBarMinButton));
-  Pump();
-  ASSERT_TRUE(icon->isMinimized());
-  ASSERT_EQ(Active(), rooms[2]);
-  for (TAreaDocument* doc : {keep, tower, plain}) doc->SetDirty();
+  ThreeAreas areas;
+  ASSERT_NO_FATAL_FAILURE(OpenThreeAreasAndMinimiseTheLast(areas));
+  for (TAreaDocument* doc : {areas.keep, areas.tower, areas.plain}) doc->SetDirty();
 
   OpenAndCloseANewChild(false);
-  EXPECT_EQ(Active(), rooms[2]) << Caption(Active());
-  EXPECT_TRUE(icon->isMinimized());
+  EXPECT_EQ(Active(), areas.rooms[2]) << Caption(Active());
+  EXPECT_TRUE(areas.icon->isMinimized());
   QTest::keyClick(Frame().GetHandle()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_FALSE(plain->IsDirty());
-  EXPECT_TRUE(keep->IsDirty());
-  EXPECT_TRUE(tower->IsDirty());
+  EXPECT_FALSE(areas.plain->IsDirty());
+  EXPECT_TRUE(areas.keep->IsDirty());
+  EXPECT_TRUE(areas.tower->IsDirty());
   EXPECT_EQ(services.Pending(), 0u);
 }
 
@@ -818,24 +831,17 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClosingChildTest,
                                            Closing::PanelOk, Closing::FileClose),
                          ClosingName);
 
-// The way to a minimised child: minimised with its button, then
-// left for another child through the Window menu; the other child closes
-// by its close box or by File Close.
+// A child minimised with its button, then left for another child through
+// the Window menu: when that child closes, by its close box or File Close,
+// the minimised one is active again.
 TEST_F(ShellViewsTest, AMinimisedChildLeftThroughTheWindowMenuIsActiveAgainWhenTheChildAfterItCloses) {
   for (bool fileClose : {false, true}) {
     SCOPED_TRACE(fileClose ? "File Close" : "close box");
-    const std::string tag = fileClose ? "b" : "a";
-    TAreaDocument* keep = Open(MakeArea("keep" + tag + ".are"));
-    TAreaDocument* tower = Open(MakeArea("tower" + tag + ".are"));
-    TAreaDocument* plain = Open(MakeArea("plain" + tag + ".are"));
-    ASSERT_TRUE(keep && tower && plain);
-    std::vector<TMDIChild*> rooms = Children();
-    ASSERT_EQ(rooms.size(), 3u);
-    QMdiSubWindow* icon = rooms[2]->GetSubWindow();
-    ASSERT_TRUE(ClickTitleBarButton(icon, QStyle::SC_TitleBarMinButton));
-    Pump();
-    ASSERT_TRUE(icon->isMinimized());
-    ASSERT_EQ(Active(), rooms[2]);
+    ThreeAreas areas;
+    ASSERT_NO_FATAL_FAILURE(OpenThreeAreasAndMinimiseTheLast(areas, fileClose ? "b" : "a"));
+    const std::vector<TMDIChild*>& rooms = areas.rooms;
+    TAreaDocument *keep = areas.keep, *plain = areas.plain;
+    QMdiSubWindow* icon = areas.icon;
     ChooseWindowItem(2);
     ASSERT_EQ(Active(), rooms[1]);
     if (fileClose)
