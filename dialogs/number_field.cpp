@@ -2,6 +2,8 @@
 
 #include "framework/core/services.h"
 #include "framework/core/text.h"
+#include "framework/gui/controls/combo_box.h"
+#include "framework/gui/controls/edit.h"
 #include "framework/gui/window.h"
 
 namespace arvel {
@@ -11,6 +13,11 @@ void RefuseNumber(TWindow& editor, TWindow& control, const std::string& text, co
                               static_cast<long long>(bound.low), static_cast<long long>(bound.high)),
                     "Arvel", MB_OK | MB_ICONSTOP);
   control.SetFocus();
+  // The whole text selected, so the next number typed replaces it.
+  if (auto* edit = dynamic_cast<TEdit*>(&control))
+    edit->SetSelection(0, -1);
+  else if (auto* combo = dynamic_cast<TComboBox*>(&control))
+    combo->SetEditSel(0, -1);
 }
 
 bool NumberFits(TWindow& editor, TWindow& control, const std::string& text, int64_t number,

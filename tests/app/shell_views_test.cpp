@@ -336,6 +336,42 @@ TEST_F(ShellViewsTest, AMobResetEditedFromTheRoomEditorTakesTheSelectionInTheMob
   EXPECT_EQ(mobResets->GetSelIndex(), edited);
 }
 
+TEST_F(ShellViewsTest, EnterInThePanelPressesItsFocusedButtonOrOkAndStillEditsInTheList) {
+  TAreaDocument* doc = Open(MakeArea("mid.are", ReadFile(CorpusDir() + "/merc-2.1/midgaard.are")));
+  ASSERT_NE(doc, nullptr);
+  AddList(8);
+  ASSERT_EQ(Children().size(), 2u);
+  auto* panel = dynamic_cast<TPandelDialog*>(Children()[1]->GetClientWindow());
+  ASSERT_NE(panel, nullptr);
+  QWindow* keys = Frame().GetHandle()->windowHandle();
+  // Two Tabs from the name reach Mobs 10% weaker; Enter presses it and the
+  // panel stays.
+  QWidget* name = panel->GetDlgItem(TPandelDialog::kName);
+  QTest::mouseClick(name, Qt::LeftButton);
+  QTest::keyClick(keys, Qt::Key_Tab);
+  QTest::keyClick(keys, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), panel->GetDlgItem(TPandelDialog::kWeaker));
+  int16_t level = doc->TheMobiles[1]->level;
+  QTest::keyClick(keys, Qt::Key_Return);
+  Pump();
+  EXPECT_LT(doc->TheMobiles[1]->level, level);
+  ASSERT_EQ(Children().size(), 2u);
+  // Enter in the name edit is OK: the name is stored and the panel closes.
+  QTest::mouseClick(name, Qt::LeftButton);
+  QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(name, "Keep of Arvel");
+  QTest::keyClick(keys, Qt::Key_Return);
+  Pump();
+  EXPECT_EQ(doc->name, "Keep of Arvel");
+  ASSERT_EQ(Children().size(), 1u);
+  // In the rooms list Enter is still Edit Item.
+  ScriptedDialogs dialogs;
+  dialogs.Expect(23000, [&](TDialogUser& user) { user.Click(IDCANCEL); });
+  ASSERT_NO_FATAL_FAILURE(PressInActiveChild(Qt::Key_Return));
+  EXPECT_EQ(dialogs.Opened(), std::vector<TResId>{23000});
+  EXPECT_EQ(services.Pending(), 0u);
+}
+
 TEST_F(ShellViewsTest, EscAndCancelInThePanelAsTheAreasLastViewAskTheSaveQuestionFirst) {
   const std::string text = ReadFile(CorpusDir() + "/merc-2.1/midgaard.are");
   for (std::string way : {"Esc", "Cancel"}) {

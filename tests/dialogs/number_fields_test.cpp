@@ -164,6 +164,8 @@ class NumberFields : public DialogArea {
       if (closed) return;
       EXPECT_EQ(user.FocusId(), field.control) << "the editor stays on the field";
       EXPECT_EQ(user.Text(field.control), shown);
+      user.TypeMore(field.control, "7");
+      EXPECT_EQ(user.Text(field.control), "7") << "the refused text was not selected";
       user.Click(IDCANCEL);
     });
     doc->EditItem(field.kind, field.index);
@@ -267,6 +269,8 @@ class ShortNumberEdits : public NumberFields {
       if (closed) return;
       EXPECT_EQ(user.FocusId(), edit.control) << "the dialog stays on the field";
       EXPECT_EQ(user.Text(edit.control), expect);
+      user.TypeMore(edit.control, "7");
+      EXPECT_EQ(user.Text(edit.control), "7") << "the refused text was not selected";
       user.Click(IDCANCEL);
     });
     if (edit.dialog == TShopDialog::kResId) {

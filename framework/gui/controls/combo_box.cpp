@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "framework/core/text.h"
 #include "framework/gui/controls/control_widgets.h"
@@ -56,6 +57,16 @@ void TComboBox::SetupWindow() {
 bool TComboBox::IsDropDownList() const {
   if (auto* c = Combo(GetHandle())) return c->IsDropDownList();
   return (Attr.Style & CBS_TYPEMASK) == CBS_DROPDOWNLIST;
+}
+
+void TComboBox::SetEditSel(int startPos, int endPos) {
+  auto* c = Combo(GetHandle());
+  if (!c || !c->isEditable() || startPos < 0) return;
+  QLineEdit* edit = c->lineEdit();
+  int length = static_cast<int>(edit->text().size());
+  int start = std::min(startPos, length);
+  int end = endPos < 0 ? length : std::max(start, std::min(endPos, length));
+  edit->setSelection(start, end - start);
 }
 
 int TComboBox::AddString(const std::string& text) {

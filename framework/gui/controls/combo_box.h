@@ -44,6 +44,8 @@ class TComboBox : public TControl, public TListSink {
   // the text with no line chosen, and a drop-down list chooses nothing.
   void SetText(const std::string& text);
   bool IsDropDownList() const;
+  // Selects the edit's text from startPos up to endPos (-1: to the end).
+  void SetEditSel(int startPos, int endPos);
   unsigned GetTextLimit() const { return TextLen; }
 
   void SetWindowText(const std::string& text) override { SetText(text); }
