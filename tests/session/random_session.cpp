@@ -767,9 +767,15 @@ void Session::PanelAction() {
       user.Click(TPandelDialog::kToClipboard);
       break;
     case 5:
-      Note("panel: OK");
       Count("panel OK");
-      user.Click(IDOK);
+      if (Pick(2) == 0) {
+        Note("panel: OK");
+        user.Click(IDOK);
+      } else {
+        Note("panel: Enter in the name");
+        user.Focus(TPandelDialog::kName);
+        user.PressEnter();
+      }
       break;
     case 6:
       Note("panel: Cancel");
