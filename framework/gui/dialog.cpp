@@ -1,9 +1,12 @@
 #include "framework/gui/dialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 
 #include "framework/core/services.h"
 #include "framework/core/txowl.h"
@@ -21,6 +24,8 @@ class TGuiDialog : public QDialog {
   void Unlink() { dialog_ = nullptr; }
   bool ending = false;
 
+  TDialog* Dialog() const { return dialog_; }
+
   void reject() override {
     if (ending) return;
     if (!dialog_) {
@@ -31,6 +36,18 @@ class TGuiDialog : public QDialog {
   }
 
  protected:
+  bool event(QEvent* e) override {
+    // Inside another window, the dialog's mnemonics come before the menu
+    // bar's and the window's other shortcuts: the key press then reaches the
+    // frame's pre-translation, which presses the control.
+    if (e->type() == QEvent::ShortcutOverride && dialog_ && !isWindow() &&
+        dialog_->HasMnemonic(*static_cast<QKeyEvent*>(e))) {
+      e->accept();
+      return true;
+    }
+    return QDialog::event(e);
+  }
+
   void keyPressEvent(QKeyEvent* e) override {
     if (!dialog_) {
       QDialog::keyPressEvent(e);
@@ -165,6 +182,37 @@ void TDialog::SetDefaultId(int id) {
   if (auto* old = dynamic_cast<QPushButton*>(GetDlgItem(defaultId_))) old->setDefault(false);
   defaultId_ = id;
   if (auto* now = dynamic_cast<QPushButton*>(GetDlgItem(id))) now->setDefault(true);
+}
+
+TDialog* TDialog::ChildDialogOf(QWidget* widget) {
+  for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+    if (auto* dialog = dynamic_cast<TGuiDialog*>(w)) return dialog->Dialog();
+  return nullptr;
+}
+
+QWidget* TDialog::MnemonicOwner(const QKeyEvent& key) const {
+  Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (mods != Qt::AltModifier) return nullptr;
+  QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key.key())));
+  for (QWidget* w : GetItems()) {
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    QString text;
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+      text = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy() && label->buddy()->isEnabled())
+      text = label->text();
+    if (!text.isEmpty() && QKeySequence::mnemonic(text) == wanted) return w;
+  }
+  return nullptr;
+}
+
+bool TDialog::PressMnemonic(const QKeyEvent& key) {
+  QWidget* owner = MnemonicOwner(key);
+  if (!owner) return false;
+  if (auto* label = qobject_cast<QLabel*>(owner)) owner = label->buddy();
+  if (owner->focusPolicy() != Qt::NoFocus) owner->setFocus(Qt::ShortcutFocusReason);
+  if (auto* button = qobject_cast<QAbstractButton*>(owner)) button->animateClick();
+  return true;
 }
 
 void TDialog::PressEnter() {

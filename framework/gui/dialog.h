@@ -12,9 +12,12 @@
 // IDOK when there is none), Esc and the close box send IDCANCEL. CmOk takes the
 // controls' data into the buffer and closes with IDOK; CmCancel closes with
 // IDCANCEL. Both may be overridden, and an override may keep the dialog open.
+// A dialog inside another window answers its own Enter and mnemonics before
+// the frame's accelerators and menu bar do.
 #pragma once
 
 #include <QPointer>
+#include <QKeyEvent>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,6 +56,13 @@ class TDialog : public TWindow {
   int GetDefaultId() const { return defaultId_; }
   // What Enter does when the focused control does not take it.
   void PressEnter();
+  // The dialog inside another window (WS_CHILD) that holds `widget`, or null.
+  static TDialog* ChildDialogOf(QWidget* widget);
+  // Alt with the mnemonic of one of the dialog's enabled controls: a button
+  // is pressed, a label's control takes the focus. False when no control has
+  // that mnemonic.
+  bool PressMnemonic(const QKeyEvent& key);
+  bool HasMnemonic(const QKeyEvent& key) const { return MnemonicOwner(key) != nullptr; }
 
   QDialog* GetDialogWidget() const;
   // The widget of a template control, or null.
@@ -80,6 +90,7 @@ class TDialog : public TWindow {
 
  private:
   void SetInitialFocus();
+  QWidget* MnemonicOwner(const QKeyEvent& key) const;
   void DestroyNow();
 
   TResId resId_;

@@ -8,9 +8,11 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QtTest/QTest>
@@ -336,7 +338,7 @@ TEST_F(ShellViewsTest, AMobResetEditedFromTheRoomEditorTakesTheSelectionInTheMob
   EXPECT_EQ(mobResets->GetSelIndex(), edited);
 }
 
-TEST_F(ShellViewsTest, EnterInThePanelPressesItsFocusedButtonOrOkAndStillEditsInTheList) {
+TEST_F(ShellViewsTest, EnterAndMnemonicsInThePanelPressItsButtonsAndStillWorkInTheList) {
   TAreaDocument* doc = Open(MakeArea("mid.are", ReadFile(CorpusDir() + "/merc-2.1/midgaard.are")));
   ASSERT_NE(doc, nullptr);
   AddList(8);
@@ -356,6 +358,19 @@ TEST_F(ShellViewsTest, EnterInThePanelPressesItsFocusedButtonOrOkAndStillEditsIn
   Pump();
   EXPECT_LT(doc->TheMobiles[1]->level, level);
   ASSERT_EQ(Children().size(), 2u);
+  // Alt+S in the name presses Mobs 10% stronger, although the menu bar has
+  // "&Search"; Alt+N takes the focus back to the name.
+  QTest::mouseClick(name, Qt::LeftButton);
+  level = doc->TheMobiles[1]->level;
+  QTest::keyClick(keys, Qt::Key_S, Qt::AltModifier);
+  QTest::qWait(250);
+  Pump();
+  EXPECT_GT(doc->TheMobiles[1]->level, level);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the Search menu opened";
+  EXPECT_EQ(QApplication::focusWidget(), panel->GetDlgItem(TPandelDialog::kStronger));
+  QTest::keyClick(keys, Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), name);
+  EXPECT_EQ(FromQt(static_cast<QLineEdit*>(name)->text()), doc->name);
   // Enter in the name edit is OK: the name is stored and the panel closes.
   QTest::mouseClick(name, Qt::LeftButton);
   QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
@@ -364,11 +379,17 @@ TEST_F(ShellViewsTest, EnterInThePanelPressesItsFocusedButtonOrOkAndStillEditsIn
   Pump();
   EXPECT_EQ(doc->name, "Keep of Arvel");
   ASSERT_EQ(Children().size(), 1u);
-  // In the rooms list Enter is still Edit Item.
+  // In the rooms list Enter is still Edit Item, and Alt+S the Search menu.
   ScriptedDialogs dialogs;
   dialogs.Expect(23000, [&](TDialogUser& user) { user.Click(IDCANCEL); });
   ASSERT_NO_FATAL_FAILURE(PressInActiveChild(Qt::Key_Return));
   EXPECT_EQ(dialogs.Opened(), std::vector<TResId>{23000});
+  ASSERT_NO_FATAL_FAILURE(PressInActiveChild(Qt::Key_S, Qt::AltModifier));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "the Search menu did not open";
+  EXPECT_EQ(menu, Item(CM_EDITFIND)->parent());
+  menu->close();
+  Pump();
   EXPECT_EQ(services.Pending(), 0u);
 }
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +15,7 @@
 #include "framework/gui/application.h"
 #include "framework/gui/commands.h"
 #include "framework/gui/cp1252.h"
+#include "framework/gui/dialog.h"
 #include "framework/gui/error_report.h"
 #include "framework/gui/frame/file_drag.h"
 #include "framework/gui/frame/frame_widgets.h"
@@ -325,27 +325,19 @@ bool TFrameWindow::EvCommandEnable(TCommandEnabler& ce) {
   return false;
 }
 
-namespace {
-
-// True for Enter inside a dialog that lives in one of the frame's windows
-// (the control panel): the dialog's own keys come before the accelerators,
-// so Enter presses its focused or default button.
-bool IsEnterOfAChildDialog(QWidget* widget, const QKeyEvent& key) {
-  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
-  for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
-    if (qobject_cast<QDialog*>(w)) return true;
-  return false;
-}
-
-}  // namespace
-
 bool TFrameWindow::PreProcessMsg(MSG& msg) {
   if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
   const TAccelTemplate* table = accelId_ ? arvel::FindAccelTemplate(accelId_) : nullptr;
   auto* widget = qobject_cast<QWidget*>(msg.receiver);
   if (!table || !widget || !msg.event || widget->window() != GetHandle()) return false;
   const auto& key = *static_cast<QKeyEvent*>(msg.event);
-  if (IsEnterOfAChildDialog(widget, key)) return false;
+  // A dialog inside one of the frame's windows (the control panel) takes its
+  // own keys first: Enter for its buttons (its own key handling presses
+  // them) and Alt with its controls' mnemonics.
+  if (TDialog* dialog = TDialog::ChildDialogOf(widget)) {
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return false;
+    if (msg.message == WM_SYSKEYDOWN && dialog->PressMnemonic(key)) return true;
+  }
   int id = arvel::MatchAccelerator(*table, key);
   if (id == 0) return false;
   // A command of a disabled menu item is swallowed, as Windows does.
