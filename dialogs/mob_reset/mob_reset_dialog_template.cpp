@@ -54,7 +54,7 @@ void RegisterMobResetDialogTemplate() {
       {K::Edit, D::kComment, "", edit, 52, 261, 381, 12},
       {K::PushButton, IDOK, "OK", WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 275, 278, 50, 14},
       {K::PushButton, IDCANCEL, "Cancel", WS_TABSTOP, 329, 278, 50, 14},
-      {K::PushButton, D::kHelp, "&Help", WS_TABSTOP, 383, 278, 50, 14},
+      {K::PushButton, D::kHelp, "Help", WS_TABSTOP, 383, 278, 50, 14},
   };
   t.controls.insert(t.controls.end(), rest.begin(), rest.end());
   RegisterDialogTemplate(std::move(t));

@@ -34,7 +34,7 @@ void RegisterExitDialogTemplate() {
       {K::RadioButton, D::kLeaveAlone, "Don't Set", 0, 128, 138, 60, 10},
       {K::PushButton, IDOK, "OK", WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 205, 115, 50, 14},
       {K::PushButton, IDCANCEL, "Cancel", WS_TABSTOP, 205, 132, 50, 14},
-      {K::PushButton, D::kHelp, "&Help", WS_TABSTOP, 7, 139, 40, 14},
+      {K::PushButton, D::kHelp, "Help", WS_TABSTOP, 7, 139, 40, 14},
   };
   RegisterDialogTemplate(std::move(t));
 }

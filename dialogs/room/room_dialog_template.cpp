@@ -116,7 +116,7 @@ void RegisterRoomDialogTemplate() {
       {K::PushButton, D::kNext, "&>>", tab, 52, 334, 36, 13},
       {K::PushButton, IDOK, "OK", WS_GROUP | tab | BS_DEFPUSHBUTTON, 275, 334, 50, 14},
       {K::PushButton, IDCANCEL, "Cancel", tab, 329, 334, 50, 14},
-      {K::PushButton, D::kHelp, "&Help", tab, 383, 334, 50, 14},
+      {K::PushButton, D::kHelp, "Help", tab, 383, 334, 50, 14},
   };
   RegisterDialogTemplate(std::move(t));
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -201,6 +202,8 @@ QWidget* TDialog::MnemonicOwner(const QKeyEvent& key) const {
       text = button->text();
     else if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy() && label->buddy()->isEnabled())
       text = label->text();
+    else if (auto* frame = qobject_cast<QGroupBox*>(w))
+      text = frame->title();
     if (!text.isEmpty() && QKeySequence::mnemonic(text) == wanted) return w;
   }
   return nullptr;
@@ -209,6 +212,10 @@ QWidget* TDialog::MnemonicOwner(const QKeyEvent& key) const {
 bool TDialog::PressMnemonic(const QKeyEvent& key) {
   QWidget* owner = MnemonicOwner(key);
   if (!owner) return false;
+  if (auto* frame = dynamic_cast<arvel::TGuiGroupBox*>(owner)) {
+    frame->FocusNextControl();
+    return true;
+  }
   if (auto* label = qobject_cast<QLabel*>(owner)) owner = label->buddy();
   if (owner->focusPolicy() != Qt::NoFocus) owner->setFocus(Qt::ShortcutFocusReason);
   if (auto* button = qobject_cast<QAbstractButton*>(owner)) button->animateClick();

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -335,6 +337,47 @@ TEST_F(DialogTest, TabIntoARadioGroupFocusesItsCheckedButton) {
     user.Focus(kAlpha);
     user.PressKey(Qt::Key_Tab);
     EXPECT_EQ(user.FocusId(), kOne);
+    user.Click(IDCANCEL);
+  });
+  dialog.Execute();
+}
+
+TEST_F(DialogTest, MnemonicsReachTheirControlsAndAnAltLetterOfNoControlTypesNothing) {
+  // Real key presses, through the dialog window's shortcuts. The buffer
+  // checks "Two" and leaves "Beta" unticked.
+  TTestDialog dialog(nullptr, &xfer);
+  dialogs.Expect([&](TDialogUser& user) {
+    QWindow* keys = dialog.GetDialogWidget()->windowHandle();
+    ASSERT_NE(keys, nullptr);
+    auto alt = [&](Qt::Key key) {
+      QTest::keyClick(keys, key, Qt::AltModifier);
+      QTest::qWait(150);  // a button's press shows for a moment first
+    };
+    // A frame's mnemonic: the first control after it that Tab reaches, here
+    // its group's checked button.
+    user.Focus(kName);
+    alt(Qt::Key_C);
+    EXPECT_EQ(user.FocusId(), kTwo);
+    EXPECT_TRUE(user.IsChecked(kTwo));
+    EXPECT_FALSE(user.IsChecked(kOne));
+    // A label's: the control after it. A check box's: ticks it.
+    alt(Qt::Key_T);
+    EXPECT_EQ(user.FocusId(), kText);
+    alt(Qt::Key_B);
+    EXPECT_TRUE(user.IsChecked(kBeta));
+    // A character that no control has as its mnemonic types nothing and
+    // chooses no line ("pear" and "[none]" are lines of the lists).
+    const std::pair<int, Qt::Key> unused[] = {{kName, Qt::Key_Q},   {kText, Qt::Key_Q},
+                                              {kCombo, Qt::Key_Q},  {kSorted, Qt::Key_P},
+                                              {kPick, Qt::Key_BracketLeft}};
+    for (auto [id, key] : unused) {
+      SCOPED_TRACE(id);
+      user.Focus(id);
+      std::string before = user.Text(id);
+      alt(key);
+      EXPECT_EQ(user.Text(id), before);
+      EXPECT_EQ(user.FocusId(), id);
+    }
     user.Click(IDCANCEL);
   });
   dialog.Execute();

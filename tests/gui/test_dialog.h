@@ -72,7 +72,7 @@ inline void RegisterTemplate() {
       {K::CheckBox, kAlpha, "&Alpha", WS_GROUP | WS_TABSTOP, 166, 15, 80, 10},
       {K::CheckBox, kBeta, "&Beta", 0, 166, 27, 80, 10},
       {K::CheckBox, kGrey, "Greyed out", WS_DISABLED, 166, 39, 80, 10},
-      {K::GroupBox, IDC_STATIC, " Choice ", 0, 160, 58, 95, 50},
+      {K::GroupBox, IDC_STATIC, " &Choice ", 0, 160, 58, 95, 50},
       {K::RadioButton, kOne, "&One", WS_GROUP | WS_TABSTOP, 166, 69, 40, 10},
       {K::RadioButton, kTwo, "T&wo", 0, 166, 81, 40, 10},
       {K::RadioButton, kThree, "Th&ree", 0, 166, 93, 40, 10},

@@ -114,8 +114,43 @@ bool ClickTakesFocus(QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) !=
 
 }  // namespace
 
+bool IsAltCharacter(const QKeyEvent& e) {
+  if (e.type() != QEvent::KeyPress) return false;
+  if (!(e.modifiers() & Qt::AltModifier) || (e.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+  QString text = e.text();
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
 TTypingValidator::TTypingValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {
   connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
+  edit->installEventFilter(this);
+}
+
+bool TTypingValidator::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == edit_ && e->type() == QEvent::KeyPress && IsAltCharacter(*static_cast<QKeyEvent*>(e))) {
+    e->accept();
+    return true;
+  }
+  return QValidator::eventFilter(watched, e);
+}
+
+void TGuiGroupBox::FocusNextControl() {
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (w->window() != window()) break;
+    if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+      w->setFocus(Qt::ShortcutFocusReason);
+      return;
+    }
+  }
+}
+
+bool TGuiGroupBox::event(QEvent* e) {
+  // Its only shortcut is its title's mnemonic.
+  if (e->type() == QEvent::Shortcut) {
+    FocusNextControl();
+    return true;
+  }
+  return QGroupBox::event(e);
 }
 
 void TTypingValidator::Reset(const QString& text) { accepted_ = text; }
@@ -433,6 +468,10 @@ void TGuiTextEdit::keyPressEvent(QKeyEvent* e) {
     e->ignore();
     return;
   }
+  if (IsAltCharacter(*e)) {
+    e->accept();
+    return;
+  }
   QString text = e->text();
   bool printable = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
   if (printable && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
@@ -666,6 +705,14 @@ void TComboLines::Assign(std::vector<TLine> lines) {
 TGuiComboBox::TGuiComboBox(QWidget* parent) : QComboBox(parent), lines_(new TComboLines(this)) {
   setModel(lines_);
   connect(this, QOverload<int>::of(&QComboBox::activated), this, [this] { Notify(CBN_SELCHANGE); });
+}
+
+void TGuiComboBox::keyPressEvent(QKeyEvent* e) {
+  if (IsAltCharacter(*e)) {
+    e->accept();
+    return;
+  }
+  QComboBox::keyPressEvent(e);
 }
 
 std::string TGuiComboBox::Bytes() const {

@@ -61,9 +61,16 @@ inline constexpr int kNoLengthCut = 0x7FFFFFFF;
 // it longer (a paste is cut to what fits). The line control checks after it
 // changed its text, so the text to compare with is the last one accepted or
 // set.
+// True for Alt with a character key (not AltGr, which comes as Ctrl+Alt on
+// Windows): a mnemonic that no control has, which types and chooses nothing.
+bool IsAltCharacter(const QKeyEvent& e);
+
+// What the user may type into a one-line edit: no more characters than the
+// limit, no character the code page lacks, nothing with Alt held down.
 class TTypingValidator : public QValidator {
  public:
   explicit TTypingValidator(QLineEdit* edit);
+  bool eventFilter(QObject* watched, QEvent* e) override;
   // The characters the user may bring the text up to (0: no limit).
   void SetLimit(int limit) { limit_ = limit; }
   int Limit() const { return limit_; }
@@ -118,9 +125,16 @@ class TGuiRadioButton : public QRadioButton, public TControlLink {
   bool CanTakeFocus() const;
 };
 
+// A frame drawn behind the controls it groups (they are not its children):
+// its mnemonic takes the focus to the first control after it that Tab
+// reaches, as on Windows.
 class TGuiGroupBox : public QGroupBox, public TControlLink {
  public:
   explicit TGuiGroupBox(QWidget* parent) : QGroupBox(parent) {}
+  void FocusNextControl();
+
+ protected:
+  bool event(QEvent* e) override;
 };
 
 class TGuiStatic : public QLabel, public TControlLink {
@@ -317,6 +331,9 @@ class TGuiComboBox : public QComboBox, public TControlLink {
   }
 
  protected:
+  // Alt with a character chooses no line; an editable combo's edit gets
+  // its keys from here, past the edit's own filters.
+  void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 
