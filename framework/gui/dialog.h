@@ -17,7 +17,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QKeyEvent>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "framework/gui/window.h"
 
 class QDialog;
+class QKeyEvent;
 
 class TDialog : public TWindow {
  public:

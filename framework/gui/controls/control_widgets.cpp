@@ -115,7 +115,6 @@ bool ClickTakesFocus(QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) !=
 }  // namespace
 
 bool IsAltCharacter(const QKeyEvent& e) {
-  if (e.type() != QEvent::KeyPress) return false;
   if (!(e.modifiers() & Qt::AltModifier) || (e.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) return false;
   QString text = e.text();
   return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });

@@ -54,19 +54,18 @@ TControlLink* LinkOf(QWidget* widget);
 // comes near it, so the edit's limit alone stops the user's typing.
 inline constexpr int kNoLengthCut = 0x7FFFFFFF;
 
-// What the user may type into a line edit: no character the code page lacks,
-// no line break, and no text longer than the limit. A text set by code may
-// hold such characters or be longer than the limit: the user may keep it,
-// delete from it and change it, only not add more such characters nor make
-// it longer (a paste is cut to what fits). The line control checks after it
-// changed its text, so the text to compare with is the last one accepted or
-// set.
-// True for Alt with a character key (not AltGr, which comes as Ctrl+Alt on
-// Windows): a mnemonic that no control has, which types and chooses nothing.
+// True for a key press of Alt with a character key (not AltGr, which comes
+// as Ctrl+Alt on Windows): a mnemonic that no control has, which types and
+// chooses nothing.
 bool IsAltCharacter(const QKeyEvent& e);
 
-// What the user may type into a one-line edit: no more characters than the
-// limit, no character the code page lacks, nothing with Alt held down.
+// What the user may type into a line edit: no character the code page lacks,
+// no line break, no text longer than the limit, and nothing with Alt held
+// down. A text set by code may hold such characters or be longer than the
+// limit: the user may keep it, delete from it and change it, only not add
+// more such characters nor make it longer (a paste is cut to what fits). The
+// line control checks after it changed its text, so the text to compare with
+// is the last one accepted or set.
 class TTypingValidator : public QValidator {
  public:
   explicit TTypingValidator(QLineEdit* edit);
